@@ -10,3 +10,11 @@ void TSimulationData::Empty()
     G = DefaultG;
     OrFrac = {0.5f, 0.5f};
 }
+
+void ApplyNewSimulationSwitches(TCollectionOptions &Options)
+{
+    Options.ShowTrails = Options.ShowTime = Options.TimeFormatSeconds = Options.ShowFieldLines = true;
+    Options.ShowAccArrow = Options.ShowVelArrow = Options.ShowVel = Options.ShowAcc = Options.ShowEnergy = false;
+    Options.ShowStartPos = Options.ShowLineFromCM = Options.ShowIMPos = Options.VarDt = false;
+    Options.ShowOrbitProjec = Options.ShowEquipots = false;
+}

@@ -86,5 +86,9 @@ public:
     void Empty();
 };
 
+// The switches New Simulation sets: trails, time, seconds and field lines on, the readouts, arrows,
+// marks, variable step, orbit projection and equipotentials off; the rest keep their values.
+void ApplyNewSimulationSwitches(TCollectionOptions &Options);
+
 // The gravitational constant a new set-up starts with.
 inline constexpr double DefaultG = 6.67e-11;
