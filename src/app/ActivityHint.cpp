@@ -2,6 +2,7 @@
 
 #include "app/TMyHtPanel.h"
 
+#include <QShortcut>
 #include <QVBoxLayout>
 
 TFormActivityHint::TFormActivityHint(QWidget *parent)
@@ -14,6 +15,8 @@ TFormActivityHint::TFormActivityHint(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panel);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::hide);
 }
 
 void TFormActivityHint::showHint(const QString &file, const QWidget *centreOn)

@@ -1,5 +1,6 @@
 #include "app/TMyHtPanel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -14,7 +15,20 @@ TMyHtPanel::TMyHtPanel(QWidget *parent)
     setOpenExternalLinks(false);
     setFrameShape(QFrame::StyledPanel);
     connect(this, &QTextBrowser::anchorClicked, this,
-            [this](const QUrl &target) { emit linkClicked(target.toString()); });
+            [this](const QUrl &target) { emit linkClicked(linkText(target)); });
+}
+
+QString TMyHtPanel::linkText(const QUrl &target) const
+{
+    // The browser hands over links resolved against the page; a page's own files go back to the text the
+    // page wrote, relative to its folder, so that the program resolves them against the activity folder.
+    if (!target.isLocalFile() || !source().isLocalFile())
+        return target.toString();
+    const QString folder = QFileInfo(source().toLocalFile()).absolutePath();
+    QString text = QDir(folder).relativeFilePath(target.toLocalFile());
+    if (target.hasFragment())
+        text += QLatin1Char('#') + target.fragment();
+    return text;
 }
 
 bool TMyHtPanel::loadPage(const QString &file)

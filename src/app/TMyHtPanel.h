@@ -30,5 +30,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    QString linkText(const QUrl &target) const;
+
     QString m_source;
 };

@@ -57,10 +57,12 @@ protected:
         viewer.activate();
     }
     QString file(const char *name) const { return QString::fromStdString(folder.file(name)); }
-    // A click on a link, then the link timer's next tick.
+    // A click on a link as the browser reports it (resolved against the page on screen).
+    void click(const QString &target) { emit viewer.panel()->anchorClicked(viewer.panel()->source().resolved(QUrl(target))); }
+    // A click, then the link timer's next tick.
     void follow(const QString &target)
     {
-        emit viewer.panel()->anchorClicked(QUrl(target));
+        click(target);
         viewer.TimerHTMLTimer();
     }
     QStringList history() const { return viewer.panel()->FileHistory; }
@@ -138,14 +140,14 @@ TEST_F(ActivityFixture, AMissingTargetIsIgnoredAndALaterLinkStillWorks)
 TEST_F(ActivityFixture, LinksWaitForTheTimerAndAreDroppedWhenTheTabIsClickedAgain)
 {
     viewer.deactivate();
-    emit viewer.panel()->anchorClicked(QUrl("Second.html"));
+    click("Second.html");
     EXPECT_EQ(viewer.PendingLinkFile, "Second.html");
     EXPECT_EQ(shownTitle(), "First") << "the click itself never replaces the page";
     viewer.activate();
     viewer.TimerHTMLTimer();
     EXPECT_EQ(shownTitle(), "First");
 
-    emit viewer.panel()->anchorClicked(QUrl("Second.html"));
+    click("Second.html");
     QTest::qWait(250);
     EXPECT_EQ(shownTitle(), "Second");
 }
