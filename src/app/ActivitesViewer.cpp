@@ -47,6 +47,16 @@ bool ActivitesViewer::showActivityPage(const QString &file)
     return true;
 }
 
+bool ActivitesViewer::showPagesBeside(const QString &simulationFile, PageSearch search)
+{
+    const QFileInfo simulation(simulationFile);
+    const QString base = simulation.absolutePath() + QLatin1Char('/') + simulation.completeBaseName();
+    bool shown = showActivityPage(base + QStringLiteral(".html"));
+    if (search == PageSearch::HtmlThenHtm)
+        shown = showActivityPage(base + QStringLiteral(".htm")) || shown;
+    return shown;
+}
+
 void ActivitesViewer::clearHistory()
 {
     m_panel->FileHistory.clear();

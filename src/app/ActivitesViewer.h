@@ -20,6 +20,10 @@ public:
     // What Open does for an activity page: shows file, adds it to the history and makes its folder the
     // activity folder. False when the file does not exist.
     bool showActivityPage(const QString &file);
+    enum class PageSearch { HtmlOnly, HtmlThenHtm };
+    // What Open does after reading simulationFile: shows the page of the same name beside it (".html",
+    // then also ".htm" when asked). Returns whether a page was shown, which makes the tab visible.
+    bool showPagesBeside(const QString &simulationFile, PageSearch search);
     // What New and Open do before: no history, no page.
     void clearHistory();
     // The "Activities" tab was clicked: links are followed from now on; a click made before is dropped.

@@ -83,6 +83,25 @@ TEST_F(ActivityFixture, OpeningAnActivityShowsItsPageAndSetsTheFolder)
     EXPECT_TRUE(viewer.TimerHTML().isActive());
 }
 
+TEST_F(ActivityFixture, OpeningASimulationShowsItsHtmlThenItsHtmPage)
+{
+    TempFolder::write(folder.file("Orbit.simx"), "{}");
+    TempFolder::write(folder.file("Orbit.html"), page("Orbit html", ""));
+    viewer.clearHistory();
+    EXPECT_TRUE(viewer.showPagesBeside(file("Orbit.simx"), ActivitesViewer::PageSearch::HtmlOnly));
+    EXPECT_EQ(history(), QStringList{file("Orbit.html")});
+
+    TempFolder::write(folder.file("Orbit.htm"), page("Orbit htm", ""));
+    viewer.clearHistory();
+    EXPECT_TRUE(viewer.showPagesBeside(file("Orbit.simx"), ActivitesViewer::PageSearch::HtmlThenHtm));
+    EXPECT_EQ(history(), (QStringList{file("Orbit.html"), file("Orbit.htm")}));
+    EXPECT_EQ(shownTitle(), "Orbit htm");
+
+    viewer.clearHistory();
+    EXPECT_FALSE(viewer.showPagesBeside(file("Lonely.simx"), ActivitesViewer::PageSearch::HtmlThenHtm));
+    EXPECT_TRUE(history().isEmpty());
+}
+
 TEST_F(ActivityFixture, AWebLinkGoesToTheBrowserAndLeavesViewerAndHistoryAlone)
 {
     follow("https://example.org/moon");
