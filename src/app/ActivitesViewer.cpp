@@ -5,7 +5,9 @@
 #include "app/TMyHtPanel.h"
 #include "app/URLOpen.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -19,7 +21,9 @@ ActivitesViewer::ActivitesViewer(TFormActivityHint *hint, QWidget *parent)
     , m_print(new QToolButton(this))
 {
     m_back->setObjectName(QStringLiteral("BtnBrowserBack"));
-    m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    // The artwork generator draws the back arrow beside the executable; the style's arrow stands in without it.
+    const QString arrow = QCoreApplication::applicationDirPath() + QStringLiteral("/Images/BrowserBack.png");
+    m_back->setIcon(QFileInfo::exists(arrow) ? QIcon(arrow) : style()->standardIcon(QStyle::SP_ArrowBack));
     m_back->setToolTip(tr("Back"));
     m_print->setObjectName(QStringLiteral("BtnPrintActivity"));
     m_print->setText(tr("Print"));
