@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -42,8 +43,8 @@ inline double brightShare(const QImage &image, double minLuminance)
     return double(count) / (double(image.width()) * image.height());
 }
 
-// Mean colour of the opaque pixels, as {red, green, blue}.
-inline std::array<double, 3> meanColour(const QImage &image, QRect area = {})
+// Mean colour of the pixels at least minAlpha opaque, as {red, green, blue}.
+inline std::array<double, 3> meanColour(const QImage &image, QRect area = {}, int minAlpha = 128)
 {
     if (area.isNull())
         area = image.rect();
@@ -51,7 +52,7 @@ inline std::array<double, 3> meanColour(const QImage &image, QRect area = {})
     qint64 count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (const QRgb p = image.pixel(x, y); opaque(p)) {
+            if (const QRgb p = image.pixel(x, y); qAlpha(p) >= minAlpha) {
                 sum[0] += qRed(p);
                 sum[1] += qGreen(p);
                 sum[2] += qBlue(p);
