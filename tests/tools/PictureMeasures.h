@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 // Measures of the generated pictures that tell them apart the way an eye does: how much of the square is
@@ -79,10 +80,13 @@ inline double outlineRatio(const QImage &image)
     cy /= double(std::max<qint64>(count, 1));
     double nearest = 1e9, farthest = 0;
     for (int i = 0; i < 72; ++i) {
-        const double a = i * 2 * M_PI / 72;
+        const double a = i * 2 * std::numbers::pi / 72;
+        const auto inside = [&](double r) {
+            const QPoint at(int(cx + r * std::cos(a)), int(cy + r * std::sin(a)));
+            return image.valid(at) && opaque(image.pixel(at));
+        };
         double r = 0;
-        while (image.valid(int(cx + r * std::cos(a)), int(cy + r * std::sin(a))) &&
-               opaque(image.pixel(int(cx + r * std::cos(a)), int(cy + r * std::sin(a)))))
+        while (inside(r))
             r += 0.5;
         nearest = std::min(nearest, r);
         farthest = std::max(farthest, r);
