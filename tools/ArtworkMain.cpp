@@ -79,6 +79,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    // Not &&: every picture is drawn even after one could not be written, and all failures are named.
     const bool ok = drawBodies(out) & drawStarfields(out) & drawWindowPictures(out);
     return ok ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #include "SplashArt.h"
 
-#include "ArtRandom.h"
+#include "ArtPainting.h"
 #include "BodyArt.h"
 
 #include <QPainter>
@@ -32,17 +32,6 @@ void scatterStars(QPainter &p, ArtRandom &rng, const QRectF &area, int count)
         p.drawEllipse(QPointF(rng.uniform(area.left(), area.right()), rng.uniform(area.top(), area.bottom())),
                       0.5 + b, 0.5 + b);
     }
-}
-
-void glow(QPainter &p, QPointF centre, double radius, QColor colour)
-{
-    QRadialGradient gradient(centre, radius);
-    gradient.setColorAt(0, colour);
-    colour.setAlpha(0);
-    gradient.setColorAt(1, colour);
-    p.setPen(Qt::NoPen);
-    p.setBrush(gradient);
-    p.drawEllipse(centre, radius, radius);
 }
 
 // An orbit seen from above at a slant: a flattened ellipse turned by tilt degrees.

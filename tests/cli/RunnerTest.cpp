@@ -1,5 +1,7 @@
 #include "tests/cli/CliProcess.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -185,6 +187,30 @@ TEST(ZentavoCli, RefusesBadArguments)
         EXPECT_EQ(o.out, "") << arguments;
     }
     EXPECT_EQ(runCli("run missing.SIMX").err, "Error: Wrong file format.\n");
+}
+
+TEST(ZentavoCliRender, WhiteLeavesOutTheStarPictureOfTheFile)
+{
+    TempFolder folder;
+    const std::string file = folder.file("stars.simx");
+    TempFolder::write(file, replaced(sunEarth(), R"("StarBKG":false)", R"("StarBKG":true)"));
+    const auto render = [&](const std::string &png, const std::string &switches) {
+        EXPECT_EQ(runCli("render " + quoted(file) + " --ticks 0 --size 200x150 --png " + quoted(png) + switches).status, 0);
+        return QImage(QString::fromStdString(png));
+    };
+    // The bodies stay near the middle; the top-left corner is sky.
+    const auto skyIsWhite = [](const QImage &picture) {
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                if (picture.pixel(x, y) != 0xFFFFFFFF)
+                    return false;
+        return true;
+    };
+    const QImage white = render(folder.file("white.png"), " --white");
+    ASSERT_FALSE(white.isNull());
+    EXPECT_TRUE(skyIsWhite(white));
+    EXPECT_FALSE(skyIsWhite(render(folder.file("stars.png"), ""))) << "the file shows stars without --white";
+    EXPECT_NE(runCli("--help").out.find("--white paints a plain white"), std::string::npos);
 }
 
 TEST(ZentavoCli, HelpNamesEveryCommand)

@@ -5,7 +5,9 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 // Measures of the generated pictures that tell them apart the way an eye does: how much of the square is
@@ -42,8 +44,8 @@ inline double brightShare(const QImage &image, double minLuminance)
     return double(count) / (double(image.width()) * image.height());
 }
 
-// Mean colour of the opaque pixels, as {red, green, blue}.
-inline std::array<double, 3> meanColour(const QImage &image, QRect area = {})
+// Mean colour of the pixels at least minAlpha opaque, as {red, green, blue}.
+inline std::array<double, 3> meanColour(const QImage &image, QRect area = {}, int minAlpha = 128)
 {
     if (area.isNull())
         area = image.rect();
@@ -51,7 +53,7 @@ inline std::array<double, 3> meanColour(const QImage &image, QRect area = {})
     qint64 count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (const QRgb p = image.pixel(x, y); opaque(p)) {
+            if (const QRgb p = image.pixel(x, y); qAlpha(p) >= minAlpha) {
                 sum[0] += qRed(p);
                 sum[1] += qGreen(p);
                 sum[2] += qBlue(p);
@@ -78,10 +80,13 @@ inline double outlineRatio(const QImage &image)
     cy /= double(std::max<qint64>(count, 1));
     double nearest = 1e9, farthest = 0;
     for (int i = 0; i < 72; ++i) {
-        const double a = i * 2 * M_PI / 72;
+        const double a = i * 2 * std::numbers::pi / 72;
+        const auto inside = [&](double r) {
+            const QPoint at(int(cx + r * std::cos(a)), int(cy + r * std::sin(a)));
+            return image.valid(at) && opaque(image.pixel(at));
+        };
         double r = 0;
-        while (image.valid(int(cx + r * std::cos(a)), int(cy + r * std::sin(a))) &&
-               opaque(image.pixel(int(cx + r * std::cos(a)), int(cy + r * std::sin(a)))))
+        while (inside(r))
             r += 0.5;
         nearest = std::min(nearest, r);
         farthest = std::max(farthest, r);

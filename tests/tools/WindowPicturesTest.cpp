@@ -24,6 +24,8 @@ const WindowPicture Pictures[] = {
     {"Splash", {709, 566}, Kind::Splash},    {"Zentavo", {256, 256}, Kind::Icon},
 };
 
+void PrintTo(const WindowPicture &picture, std::ostream *out) { *out << picture.name; }
+
 QImage picture(const char *name) { return load("Images", QString::fromLatin1(name) + ".png"); }
 
 }  // namespace
