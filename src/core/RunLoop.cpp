@@ -1,17 +1,40 @@
 #include "core/RunLoop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+namespace {
+
+bool isFinite(const TMYPoint3D &p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
+
+// Whether the state after a tick can be shown and stepped on: an overflow anywhere turns into inf and
+// NaN that would spread to every body within a step.
+bool canGoOn(const TCelObjCollection &c)
+{
+    if (!std::isfinite(c.Time) || !std::isfinite(c.DeltaT) || !(c.DeltaT > 0.0))
+        return false;
+    return std::all_of(c.AllCelObj.begin(), c.AllCelObj.end(),
+                       [](const TCelObj2D &b) { return isFinite(b.NewPos) && isFinite(b.v); });
+}
+
+} // namespace
 
 TickResult RunTick(TCelObjCollection &c)
 {
     const auto steps = c.RunSteps(TCelObjCollection::StepsPerTick);
+    TickResult result{steps.stepsDone, steps.collided, steps.collObj1, steps.collObj2, {}};
     if (c.Options.ShowOrbitProjec)
         ++c.OrbitProjecIndicator;
     if (c.Options.VarDt)
         c.FindDeltaT();
+    if (!canGoOn(c)) {
+        result.failure = "The simulation stopped: its positions and velocities grew too large to compute."
+                         "\rPlease choose a smaller time interval, or check G, the masses and the distances.";
+        return result;
+    }
     c.TransformPositionsToCentralBodyRelative(c.CentralCelObj);
-    return {steps.stepsDone, steps.collided, steps.collObj1, steps.collObj2};
+    return result;
 }
 
 namespace {
