@@ -6,8 +6,6 @@
 
 namespace {
 
-bool isFinite(const TMYPoint3D &p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
-
 // Whether the state after a tick can be shown and stepped on: an overflow anywhere turns into inf and
 // NaN that would spread to every body within a step.
 bool canGoOn(const TCelObjCollection &c)
@@ -15,7 +13,17 @@ bool canGoOn(const TCelObjCollection &c)
     if (!std::isfinite(c.Time) || !std::isfinite(c.DeltaT) || !(c.DeltaT > 0.0))
         return false;
     return std::all_of(c.AllCelObj.begin(), c.AllCelObj.end(),
-                       [](const TCelObj2D &b) { return isFinite(b.NewPos) && isFinite(b.v); });
+                       [](const TCelObj2D &b) { return IsFiniteVector(b.NewPos) && IsFiniteVector(b.v); });
+}
+
+// Round half to even into a 64-bit integer; false when x has no such value (NaN, out of range).
+bool roundToInt64(double x, int64_t &out)
+{
+    const double r = std::nearbyint(x);  // the default rounding mode rounds halves to even
+    if (!(r >= -9.2e18 && r <= 9.2e18))
+        return false;
+    out = static_cast<int64_t>(r);
+    return true;
 }
 
 } // namespace
@@ -36,20 +44,6 @@ TickResult RunTick(TCelObjCollection &c)
     c.TransformPositionsToCentralBodyRelative(c.CentralCelObj);
     return result;
 }
-
-namespace {
-
-// Round half to even into a 64-bit integer; false when x has no such value (NaN, out of range).
-bool roundToInt64(double x, int64_t &out)
-{
-    const double r = std::nearbyint(x);  // the default rounding mode rounds halves to even
-    if (!(r >= -9.2e18 && r <= 9.2e18))
-        return false;
-    out = static_cast<int64_t>(r);
-    return true;
-}
-
-} // namespace
 
 bool IsPeriodicMoment(const TCelObjCollection &c)
 {

@@ -100,8 +100,6 @@ bool refuseVanishedMasses(const TCelObjCollection &c, NumberLocale locale)
     return true;
 }
 
-bool isFiniteVector(const TMYPoint3D &p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
-
 // What the initialisation computed must let a run step: the message naming what went wrong, or empty.
 std::string initialStateProblem(const TCelObjCollection &c)
 {
@@ -113,10 +111,10 @@ std::string initialStateProblem(const TCelObjCollection &c)
     for (const auto &[value, title] : computed)
         if (const std::string problem = positiveFiniteProblem(value); !problem.empty())
             return title + problem + check;
-    const bool finite = isFiniteVector(c.CMObj.PosCM) && std::all_of(c.AllCelObj.begin(), c.AllCelObj.end(),
+    const bool finite = IsFiniteVector(c.CMObj.PosCM) && std::all_of(c.AllCelObj.begin(), c.AllCelObj.end(),
                                                                       [](const TCelObj2D &b) {
-                                                                          return isFiniteVector(b.a) &&
-                                                                                 isFiniteVector(b.v);
+                                                                          return IsFiniteVector(b.a) &&
+                                                                                 IsFiniteVector(b.v);
                                                                       });
     return finite ? std::string() : "The forces between these bodies are too large to compute." + check;
 }
