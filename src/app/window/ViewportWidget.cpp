@@ -1,5 +1,6 @@
-#include "app/ViewportWidget.h"
+#include "app/window/ViewportWidget.h"
 
+#include "render/DrawingScene.h"
 #include "render/Viewport2D.h"
 
 #include <QMouseEvent>
@@ -11,23 +12,32 @@ ViewportWidget::ViewportWidget(TViewport2D &viewport, NumberLocale locale, QWidg
     , m_locale(locale)
     , m_infoMemo(new QLabel(this))
 {
-    setFixedSize(sizeHint());
     setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_infoMemo->setObjectName(QStringLiteral("InfoMemo"));
     m_infoMemo->setStyleSheet(QStringLiteral("background: #f4f4f4; color: black; border: 1px solid #888;"
                                              "padding: 3px; font-family: monospace;"));
     m_infoMemo->hide();
 }
 
-QSize ViewportWidget::sizeHint() const
-{
-    return QSize(static_cast<int>(m_viewport.width()), static_cast<int>(m_viewport.height()));
-}
-
 void ViewportWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(rect(), m_viewport.ComposeView());
+    {
+        // The lock keeps the background axes task from painting into the picture meanwhile; the picture
+        // has the screen's format and device-pixel ratio, so this is a plain copy of the exposed part.
+        std::lock_guard<std::mutex> lock(DrawingScene::drawingLock());
+        painter.drawImage(QPointF(0, 0), m_viewport.picture());
+    }
+    m_viewport.PaintBodyImages(painter);
+}
+
+void ViewportWidget::resizeEvent(QResizeEvent *) { emit resized(size()); }
+
+void ViewportWidget::mousePressEvent(QMouseEvent *event)
+{
+    emit pressed();
+    QWidget::mousePressEvent(event);
 }
 
 void ViewportWidget::mouseMoveEvent(QMouseEvent *event)
