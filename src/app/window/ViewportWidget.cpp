@@ -27,7 +27,10 @@ void ViewportWidget::paintEvent(QPaintEvent *)
         // The lock keeps the background axes task from painting into the picture meanwhile; the picture
         // has the screen's format and device-pixel ratio, so this is a plain copy of the exposed part.
         std::lock_guard<std::mutex> lock(DrawingScene::drawingLock());
+        // The picture is opaque: copying it is enough, blending it would cost a pass over every pixel.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QPointF(0, 0), m_viewport.picture());
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     m_viewport.PaintBodyImages(painter);
 }
