@@ -251,3 +251,22 @@ TEST(TSplashForm, MakesOneMainWindowHoweverTimerAndPaintsInterleave)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TwelveBodiesWithPeriodicPositionsAndALostCentralBodyRunAndSurviveASmallWindow)
+{
+    start({kData + QStringLiteral("/TwelveBodies.simx")});
+    EXPECT_EQ(grid().BodyRecords().size(), 12u);
+    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
+    for (int tick = 0; tick < 20; ++tick)
+        window->runControl().RunSimulation();
+    window->resize(120, 90);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(200, 200));
+    EXPECT_LE(window->state().MainViewport.width(), 200.0f);
+    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+} // namespace

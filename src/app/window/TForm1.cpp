@@ -40,7 +40,20 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     wirePage();
 }
 
-TForm1::~TForm1() { m_state->MainViewport.TimerViewPort.stop(); }
+TForm1::~TForm1()
+{
+    m_state->MainViewport.TimerViewPort.stop();
+    // The widgets show the state's viewport: they go first.
+    delete TabControl1;
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The window manager normally keeps the minimum; without one the window corrects itself.
+    if (width() < minimumWidth() || height() < minimumHeight())
+        resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
+}
 
 void TForm1::buildTabs()
 {

@@ -3,7 +3,9 @@
 #include "render/DrawingScene.h"
 #include "render/Viewport2D.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 
 ViewportWidget::ViewportWidget(TViewport2D &viewport, NumberLocale locale, QWidget *parent)
@@ -18,7 +20,16 @@ ViewportWidget::ViewportWidget(TViewport2D &viewport, NumberLocale locale, QWidg
     m_infoMemo->setStyleSheet(QStringLiteral("background: #f4f4f4; color: black; border: 1px solid #888;"
                                              "padding: 3px; font-family: monospace;"));
     m_infoMemo->hide();
+    // The axes arrive from a worker thread after the view was last painted.
+    m_viewport.setAxesDrawnHandler([self = QPointer<ViewportWidget>(this)] {
+        QMetaObject::invokeMethod(qApp, [self] {
+            if (self)
+                self->update();
+        }, Qt::QueuedConnection);
+    });
 }
+
+ViewportWidget::~ViewportWidget() { m_viewport.setAxesDrawnHandler({}); }
 
 void ViewportWidget::paintEvent(QPaintEvent *)
 {

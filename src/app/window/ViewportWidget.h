@@ -14,6 +14,7 @@ class ViewportWidget : public QWidget {
     Q_OBJECT
 public:
     ViewportWidget(TViewport2D &viewport, NumberLocale locale, QWidget *parent = nullptr);
+    ~ViewportWidget() override;
     QLabel *infoMemo() const { return m_infoMemo; }
 
 signals:
