@@ -1,4 +1,4 @@
-#include "app/URLOpen.h"
+#include "app/services/URLOpen.h"
 
 #include <QDesktopServices>
 #include <QUrl>
