@@ -1,0 +1,60 @@
+#include "field/FieldReadout.h"
+
+#include "core/WriteRoutines.h"
+
+#include <algorithm>
+
+bool PointOnBodyImage(const FieldModel &model, TPointF P)
+{
+    for (size_t i = 0; i < model.size(); ++i) {
+        if (VectorLength(P.X - model.x[i], P.Y - model.y[i]) < model.drawnRadius(i))
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> FieldReadoutLines(const FieldModel &model, const TCollectionOptions &options, TPointF P,
+                                           NumberLocale locale)
+{
+    std::vector<std::string> lines;
+    if (options.ShowFieldLines) {
+        const TPointF F = FieldAtScreenPoint(model, P);
+        lines.push_back("Field strength: " + FormatNumber(VectorLength(F.X, F.Y), locale) + " N/kg");
+    }
+    if (options.ShowEquipots) {
+        // Narrowed like every other readout value of the view.
+        const float V = static_cast<float>(PotentialAtScreenPoint(P, model));
+        lines.push_back("Potential: " + FormatNumber(V, locale) + " J/kg");
+    }
+    for (size_t i = 0; i < model.size(); ++i) {
+        const float km = static_cast<float>(model.metresPerPixel / 1000 *
+                                            VectorLength(P.X - model.x[i], P.Y - model.y[i]));
+        lines.push_back("Distance to " + model.names[i] + " : " + FormatNumber(km, locale) + " km");
+    }
+    return lines;
+}
+
+MemoFieldPlace PlaceMemoField(TPointF click, float viewWidth, float viewHeight, int lineCount)
+{
+    MemoFieldPlace place;
+    place.width = MemoFieldWidth;
+    place.height = 20.0f * lineCount + 5;
+    place.x = click.X >= viewWidth - place.width ? viewWidth - place.width - 4 : click.X;
+    place.y = click.Y >= viewHeight - place.height ? viewHeight - place.height - 4 : click.Y;
+    // A view smaller than the panel shows it from its top left corner.
+    place.x = std::max(0.0f, place.x);
+    place.y = std::max(0.0f, place.y);
+    return place;
+}
+
+FieldReadout FieldReadoutAt(const FieldModel &model, const TCollectionOptions &options, TPointF P,
+                            NumberLocale locale)
+{
+    FieldReadout readout;
+    if (PointOnBodyImage(model, P))
+        return readout;
+    readout.shown = true;
+    readout.lines = FieldReadoutLines(model, options, P, locale);
+    readout.place = PlaceMemoField(P, model.W, model.H, static_cast<int>(readout.lines.size()));
+    return readout;
+}
