@@ -9,7 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,8 +58,7 @@ FieldPanel::FieldPanel(TViewport2D &fieldViewport, NumberLocale locale, QWidget 
 void FieldPanel::drawField(const TViewport2D &mainViewport, const TCelObjCollection &collection)
 {
     m_memo->hide();
-    DrawGravitationalField(m_viewport, mainViewport, collection);
-    m_model = FieldModelOf(collection, mainViewport.BodyImages, m_viewport.width(), m_viewport.height());
+    m_model = DrawGravitationalField(m_viewport, mainViewport, collection);
     m_options = collection.Options;
     update();
 }
@@ -66,6 +67,7 @@ void FieldPanel::clear()
 {
     m_memo->hide();
     m_model = FieldModel();
+    m_options = TCollectionOptions();
     m_viewport.SetBackground(false);
     update();
 }
@@ -73,18 +75,34 @@ void FieldPanel::clear()
 void FieldPanel::ViewportMouseDown(QPointF p)
 {
     m_memo->hide();
-    const FieldReadout readout =
+    const auto lines =
         FieldReadoutAt(m_model, m_options, {static_cast<float>(p.x()), static_cast<float>(p.y())}, m_locale);
-    if (!readout.shown)
+    if (lines.empty())
         return;
-    QStringList lines;
-    for (const auto &line : readout.lines)
-        lines << QString::fromStdString(line);
-    m_memo->setPlainText(lines.join(QLatin1Char('\n')));
-    m_memo->setGeometry(static_cast<int>(std::lround(readout.place.x)), static_cast<int>(std::lround(readout.place.y)),
-                        static_cast<int>(readout.place.width), static_cast<int>(readout.place.height));
+    QStringList texts;
+    for (const auto &line : lines)
+        texts << QString::fromStdString(line);
+    m_memo->setPlainText(texts.join(QLatin1Char('\n')));
+    const QSizeF size = memoSize(texts);
+    const MemoFieldPlace place = PlaceMemoField({static_cast<float>(p.x()), static_cast<float>(p.y())},
+                                                m_viewport.width(), m_viewport.height(),
+                                                static_cast<float>(size.width()), static_cast<float>(size.height()));
+    m_memo->setGeometry(QRectF(place.x, place.y, place.width, place.height).toRect());
     m_memo->show();
     m_memo->raise();
+}
+
+QSizeF FieldPanel::memoSize(const QStringList &lines) const
+{
+    // Every line whole in the memo's font, however large it turns out on this system.
+    const QFontMetricsF metrics(m_memo->font());
+    const qreal chrome = 2 * (m_memo->frameWidth() + m_memo->document()->documentMargin()) + 2;
+    qreal widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return {std::max<qreal>(MemoFieldWidth, std::ceil(widest + chrome)),
+            std::max<qreal>(MemoFieldHeight(static_cast<int>(lines.size())),
+                            std::ceil(metrics.lineSpacing() * lines.size() + chrome))};
 }
 
 void FieldPanel::MemoFieldClick() { m_memo->hide(); }

@@ -22,7 +22,7 @@ public:
 
     // Hides the readout and draws the field of the collection's bodies where mainViewport shows them.
     void drawField(const TViewport2D &mainViewport, const TCelObjCollection &collection);
-    // A black view without bodies, and no readout (New, Open).
+    // A black view without bodies, and no readout until the next drawing (New, Open).
     void clear();
     // The readout for a click at p (logical pixels of the field view).
     void ViewportMouseDown(QPointF p);
@@ -37,6 +37,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QSizeF memoSize(const QStringList &lines) const;
+
     TViewport2D &m_viewport;
     NumberLocale m_locale;
     // The bodies and switches of the last drawing: the readout describes the picture on show.

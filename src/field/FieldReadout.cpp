@@ -34,27 +34,23 @@ std::vector<std::string> FieldReadoutLines(const FieldModel &model, const TColle
     return lines;
 }
 
-MemoFieldPlace PlaceMemoField(TPointF click, float viewWidth, float viewHeight, int lineCount)
+MemoFieldPlace PlaceMemoField(TPointF click, float viewWidth, float viewHeight, float width, float height)
 {
-    MemoFieldPlace place;
-    place.width = MemoFieldWidth;
-    place.height = 20.0f * lineCount + 5;
-    place.x = click.X >= viewWidth - place.width ? viewWidth - place.width - 4 : click.X;
-    place.y = click.Y >= viewHeight - place.height ? viewHeight - place.height - 4 : click.Y;
+    MemoFieldPlace place{click.X, click.Y, width, height};
+    if (click.X >= viewWidth - width)
+        place.x = viewWidth - width - 4;
+    if (click.Y >= viewHeight - height)
+        place.y = viewHeight - height - 4;
     // A view smaller than the panel shows it from its top left corner.
     place.x = std::max(0.0f, place.x);
     place.y = std::max(0.0f, place.y);
     return place;
 }
 
-FieldReadout FieldReadoutAt(const FieldModel &model, const TCollectionOptions &options, TPointF P,
-                            NumberLocale locale)
+std::vector<std::string> FieldReadoutAt(const FieldModel &model, const TCollectionOptions &options, TPointF P,
+                                        NumberLocale locale)
 {
-    FieldReadout readout;
     if (PointOnBodyImage(model, P))
-        return readout;
-    readout.shown = true;
-    readout.lines = FieldReadoutLines(model, options, P, locale);
-    readout.place = PlaceMemoField(P, model.W, model.H, static_cast<int>(readout.lines.size()));
-    return readout;
+        return {};
+    return FieldReadoutLines(model, options, P, locale);
 }

@@ -18,22 +18,20 @@ bool PointOnBodyImage(const FieldModel &model, TPointF P);
 std::vector<std::string> FieldReadoutLines(const FieldModel &model, const TCollectionOptions &options, TPointF P,
                                            NumberLocale locale);
 
-// The panel: 340 px wide, 20 px per line plus 5, at the click unless that would push it past the view's
-// right or bottom edge, in which case it sits 4 px inside that edge (never left of or above the view).
+// The panel's place: at the click unless that would push it past the view's right or bottom edge, in
+// which case it sits 4 px inside that edge (never left of or above the view).
 struct MemoFieldPlace {
     float x = 0.0f;
     float y = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
 };
-inline constexpr float MemoFieldWidth = 340.0f;
-MemoFieldPlace PlaceMemoField(TPointF click, float viewWidth, float viewHeight, int lineCount);
+MemoFieldPlace PlaceMemoField(TPointF click, float viewWidth, float viewHeight, float width, float height);
 
-// What a click at P on the field view shows; `shown` is false for a click on a body.
-struct FieldReadout {
-    bool shown = false;
-    std::vector<std::string> lines;
-    MemoFieldPlace place;
-};
-FieldReadout FieldReadoutAt(const FieldModel &model, const TCollectionOptions &options, TPointF P,
-                            NumberLocale locale);
+// The panel's least size: 340 px wide, 20 px per line plus 5. A font that needs more gets more.
+inline constexpr float MemoFieldWidth = 340.0f;
+inline float MemoFieldHeight(int lineCount) { return 20.0f * lineCount + 5; }
+
+// What a click at P on the field view shows: nothing (an empty list) for a click on a body.
+std::vector<std::string> FieldReadoutAt(const FieldModel &model, const TCollectionOptions &options, TPointF P,
+                                        NumberLocale locale);

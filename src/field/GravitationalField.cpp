@@ -58,11 +58,11 @@ void CopyBodiesToFieldViewport2D(const TViewport2D &mainViewport, TViewport2D &f
     }
 }
 
-void DrawGravitationalField(TViewport2D &fieldViewport, const TViewport2D &mainViewport,
-                            const TCelObjCollection &collection)
+FieldModel DrawGravitationalField(TViewport2D &fieldViewport, const TViewport2D &mainViewport,
+                                  const TCelObjCollection &collection)
 {
     fieldViewport.SetBackground(false);
-    const FieldModel model =
+    FieldModel model =
         FieldModelOf(collection, mainViewport.BodyImages, fieldViewport.width(), fieldViewport.height());
     const FieldDrawing drawing = TraceGravitationalField(model, collection.Options);
     {
@@ -73,4 +73,5 @@ void DrawGravitationalField(TViewport2D &fieldViewport, const TViewport2D &mainV
             DrawFieldLine(scene.painter(), line);
     }
     CopyBodiesToFieldViewport2D(mainViewport, fieldViewport);
+    return model;
 }

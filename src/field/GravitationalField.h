@@ -24,6 +24,6 @@ void CopyBodiesToFieldViewport2D(const TViewport2D &mainViewport, TViewport2D &f
 
 // Clears the field view to black and draws what the collection's switches ask for (ShowEquipots,
 // ShowFieldLines), then the bodies. mainViewport is the view whose body images and positions are used;
-// the collection is its live simulation.
-void DrawGravitationalField(TViewport2D &fieldViewport, const TViewport2D &mainViewport,
-                            const TCelObjCollection &collection);
+// the collection is its live simulation. Returns the bodies as drawn, for the readout.
+FieldModel DrawGravitationalField(TViewport2D &fieldViewport, const TViewport2D &mainViewport,
+                                  const TCelObjCollection &collection);

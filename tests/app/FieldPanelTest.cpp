@@ -78,7 +78,15 @@ TEST_F(FieldPanelTest, ShowsTheDrawnFieldAndAFixedWidthHalfClearReadoutOnClick)
     ASSERT_TRUE(memo().isVisible());
     EXPECT_EQ(memo().toPlainText().split('\n'),
               QStringList({"Field strength: 0.00442 N/kg", "Potential: -1.33E6 J/kg", "Distance to Earth : 3.00E5 km"}));
-    EXPECT_EQ(memo().geometry(), QRect(456, 300, 340, 65)) << "kept 4 px inside the right edge";
+    // Kept 4 px inside the right edge, every line whole in the font this system has.
+    const QRect shownAt = memo().geometry();
+    EXPECT_EQ(shownAt.right() + 1, 800 - 4);
+    EXPECT_EQ(shownAt.top(), 300);
+    EXPECT_GE(shownAt.width(), 340);
+    EXPECT_GE(shownAt.height(), 65);
+    EXPECT_GE(shownAt.height(), 3 * QFontMetrics(memo().font()).lineSpacing());
+    click(&panel, QPoint(300, 590));
+    EXPECT_EQ(memo().geometry().bottom() + 1, 600 - 4) << "and 4 px above the bottom edge";
     click(memo().viewport(), QPoint(10, 10));
     EXPECT_TRUE(memo().isHidden()) << "a click on the readout hides it";
 }
@@ -101,7 +109,7 @@ TEST_F(FieldPanelTest, DrawingAgainOrClearingHidesTheReadout)
     EXPECT_TRUE(memo().isHidden());
     EXPECT_EQ(fieldView.picture().pixel(550, 308), 0xFF000000u);
     click(&panel, QPoint(100, 100));
-    EXPECT_TRUE(memo().isVisible()) << "no bodies: only an empty readout";
+    EXPECT_TRUE(memo().isHidden()) << "nothing drawn, nothing to read";
 }
 
 TEST(FieldTab, OfferedForPlanarSetUpsAndUsableOnlyWhileStopped)

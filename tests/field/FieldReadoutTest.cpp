@@ -20,36 +20,34 @@ FieldModel earth()
 TEST(FieldReadout, SingleBodyReadsGMOverRSquaredAndMinusGMOverR)
 {
     // 150 px right and 200 px down: 250 px = 2.5e8 m.
-    const FieldReadout readout = FieldReadoutAt(earth(), fieldOptions(true, true), {550.0f, 500.0f}, NumberLocale::comma());
-    ASSERT_TRUE(readout.shown);
+    const auto lines = FieldReadoutAt(earth(), fieldOptions(true, true), {550.0f, 500.0f}, NumberLocale::comma());
     const double GM = DefaultG * 5.97e24f, r = 2.5e8;
-    EXPECT_EQ(readout.lines, (std::vector<std::string>{
+    EXPECT_EQ(lines, (std::vector<std::string>{
                                  "Field strength: " + FormatNumber(GM / (r * r), NumberLocale::comma()) + " N/kg",
                                  "Potential: " + FormatNumber(-GM / r, NumberLocale::comma()) + " J/kg",
                                  "Distance to Earth : 2,50E5 km"}));
-    EXPECT_EQ(readout.lines[0], "Field strength: 0,00637 N/kg");
-    EXPECT_EQ(readout.lines[1], "Potential: -1,59E6 J/kg");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Field strength: 0,00637 N/kg");
+    EXPECT_EQ(lines[1], "Potential: -1,59E6 J/kg");
 }
 
 TEST(FieldReadout, ListsOnlyDistancesWithLinesAndEquipotentialsOff)
 {
     FieldModel model = earth();
     model.addBody("Moon", {600.0f, 300.0f}, 7.35e22f, 20.0f, 4.0f, DefaultG);
-    const FieldReadout readout = FieldReadoutAt(model, fieldOptions(false, false), {400.0f, 400.0f}, NumberLocale::point());
-    EXPECT_EQ(readout.lines,
+    EXPECT_EQ(FieldReadoutAt(model, fieldOptions(false, false), {400.0f, 400.0f}, NumberLocale::point()),
               (std::vector<std::string>{"Distance to Earth : 1.00E5 km", "Distance to Moon : 2.24E5 km"}));
-    EXPECT_EQ(readout.place.height, 45.0f);
-    EXPECT_EQ(readout.place.width, 340.0f);
+    EXPECT_EQ(MemoFieldHeight(2), 45.0f);
 }
 
 TEST(FieldReadout, ClickOnTheDrawnDiscGivesNoReadoutButTheEnlargedImageAroundItDoes)
 {
     const FieldModel model = earth();
     EXPECT_TRUE(PointOnBodyImage(model, {404.9f, 300.0f}));
-    EXPECT_FALSE(FieldReadoutAt(model, fieldOptions(true, true), {404.9f, 300.0f}, NumberLocale::point()).shown);
-    EXPECT_FALSE(FieldReadoutAt(model, fieldOptions(true, true), {400.0f, 300.0f}, NumberLocale::point()).shown);
+    EXPECT_TRUE(FieldReadoutAt(model, fieldOptions(true, true), {404.9f, 300.0f}, NumberLocale::point()).empty());
+    EXPECT_TRUE(FieldReadoutAt(model, fieldOptions(true, true), {400.0f, 300.0f}, NumberLocale::point()).empty());
     EXPECT_FALSE(PointOnBodyImage(model, {406.0f, 300.0f}));
-    EXPECT_TRUE(FieldReadoutAt(model, fieldOptions(true, true), {406.0f, 300.0f}, NumberLocale::point()).shown);
+    EXPECT_EQ(FieldReadoutAt(model, fieldOptions(true, true), {406.0f, 300.0f}, NumberLocale::point()).size(), 3u);
 }
 
 struct PlaceCase {
@@ -63,7 +61,7 @@ class MemoFieldPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
 TEST_P(MemoFieldPlaceTest, StaysInsideTheViewNearItsEdges)
 {
     // Three lines: 65 px high, 340 px wide, on an 800 x 600 view.
-    const MemoFieldPlace place = PlaceMemoField(GetParam().click, 800.0f, 600.0f, 3);
+    const MemoFieldPlace place = PlaceMemoField(GetParam().click, 800.0f, 600.0f, MemoFieldWidth, MemoFieldHeight(3));
     EXPECT_EQ(place.x, GetParam().x);
     EXPECT_EQ(place.y, GetParam().y);
     EXPECT_EQ(place.width, 340.0f);
@@ -79,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, MemoFieldPlaceTest,
 
 TEST(MemoFieldPlace, ViewSmallerThanThePanelShowsItFromTheTopLeft)
 {
-    const MemoFieldPlace place = PlaceMemoField({200, 100}, 300.0f, 200.0f, 12);
+    const MemoFieldPlace place = PlaceMemoField({200, 100}, 300.0f, 200.0f, MemoFieldWidth, MemoFieldHeight(12));
     EXPECT_EQ(place.x, 0.0f);
     EXPECT_EQ(place.y, 0.0f);
 }
