@@ -93,8 +93,23 @@ void BM_TraceGravitationalField(benchmark::State &state, const std::vector<Star>
         benchmark::DoNotOptimize(TraceGravitationalField(model, scene.mainView.MyCelObjCollection.Options));
 }
 
+// One field evaluation, the step of every trace: ten of them per pixel of a contour.
+void BM_FieldAtScreenPoint(benchmark::State &state, const std::vector<Star> *stars)
+{
+    FieldScene scene(*stars);
+    const FieldModel model = scene.model();
+    TPointF P{123.4f, 567.8f};
+    for (auto _ : state) {
+        const TPointF F = FieldAtScreenPoint(model, P);
+        benchmark::DoNotOptimize(F);
+        P.X += 1e-3f;
+    }
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(BM_FieldAtScreenPoint, three_bodies, &threeStars);
+BENCHMARK_CAPTURE(BM_FieldAtScreenPoint, ten_bodies, &tenBodies);
 BENCHMARK_CAPTURE(BM_DrawGravitationalField, three_bodies, &threeStars)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_DrawGravitationalField, ten_bodies, &tenBodies)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_TraceGravitationalField, three_bodies, &threeStars)->Unit(benchmark::kMillisecond)->UseRealTime();
