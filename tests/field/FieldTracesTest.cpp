@@ -197,4 +197,9 @@ TEST(TraceGravitationalField, DrawsNothingWithoutBodiesOrSwitches)
     const FieldDrawing off = TraceGravitationalField(twoEqualStars(), fieldOptions(false, false));
     EXPECT_TRUE(off.equipotentials.empty());
     EXPECT_TRUE(off.fieldLines.empty());
+    FieldModel massless = emptyModel();
+    massless.addBody("Probe", {400.0f, 300.0f}, 0.0f, 10.0f, 1.0f, DefaultG);
+    const FieldDrawing weightless = TraceGravitationalField(massless, fieldOptions(true, true));
+    EXPECT_TRUE(weightless.equipotentials.empty());
+    EXPECT_TRUE(weightless.fieldLines.empty());
 }
