@@ -159,15 +159,15 @@ int FieldLineCount(const FieldModel &model, int body)
 
 std::vector<TPointF> FieldLineStarts(const FieldModel &model, int body, int n)
 {
-    const float c_x = model.x[body], c_y = model.y[body];
+    const float centreX = model.x[body], centreY = model.y[body];
     const float rho = model.imageWidth[body] / 2;
     const float step = static_cast<float>(2 * std::numbers::pi / n);
     std::vector<TPointF> starts;
     starts.reserve(n);
     for (int k = 0; k < n; ++k) {
         const float alpha = static_cast<float>(static_cast<double>(step) * k + 0.05);
-        starts.push_back({static_cast<float>(c_x + rho * std::cos(static_cast<double>(alpha))),
-                          static_cast<float>(c_y + rho * std::sin(static_cast<double>(alpha)))});
+        starts.push_back({static_cast<float>(centreX + rho * std::cos(static_cast<double>(alpha))),
+                          static_cast<float>(centreY + rho * std::sin(static_cast<double>(alpha)))});
     }
     return starts;
 }
