@@ -37,7 +37,8 @@ private:
     int64_t m_length = 0;
 };
 
-// No field line that leaves the view by the rules takes a path of ten times the view's perimeter.
+// A field line climbs the potential, so one that leaves the view by the rules does so long before its
+// path is ten times the view's perimeter (at 5 px or more per step).
 int64_t fieldLineStepLimit(const FieldModel &model) { return static_cast<int64_t>(10 * 2 * (model.W + model.H) / 5); }
 
 // An equipotential of level V lies where sum m_i / d_i = |V| (relative masses), so within
