@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QUrl;
+
+// Opens a file with the desktop's default handler. The program asks the desktop; a test installs a
+// launcher of its own to see what would have been started.
+class InstallerLauncher {
+public:
+    virtual ~InstallerLauncher() = default;
+    // False when the desktop reports that it could not open the file.
+    virtual bool open(const QString &fileName) = 0;
+
+    // Installs launcher for the whole process (not owned; nullptr restores the desktop's handler).
+    static void install(InstallerLauncher *launcher);
+    static InstallerLauncher &current();
+};
+
+// A downloaded installer waiting for the end of the program, held with the main window.
+// User-interface thread only.
+struct PendingInstaller {
+    bool InstallerPending = false;  // set only when a complete download from a trusted source is in place
+    QString LFileName;              // the installer's full name
+};
+
+// "Zentavo 3" in the user's local data folder, where the installer is downloaded to.
+QString installerFolder();
+
+// The installer's full name in installerFolder(): the last segment of its address, or
+// "ZentavoSiteInstall" when the address ends without a usable one.
+QString installerFilePath(const QUrl &installerUrl);
+
+// Whether a program fetched from url may be started: HTTPS, whose certificate checks stay on, or plain
+// HTTP to this machine's loopback address.
+bool isTrustedInstallerSource(const QUrl &url);
+
+// The shutdown's share of the update: opens a pending installer with the desktop's default handler and
+// says "Could not open installation file." when that fails.
+void StartPendingInstaller(const PendingInstaller &pending);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "LoopbackHttpServer.h"
+#include "../core/RecordingSink.h"
+#include "app/update/InstallerFile.h"
+#include "app/update/UpdateSettings.h"
+
+#include <QDir>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Runs the event loop until condition holds or timeoutMs has passed; true when it holds.
+inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+// Records what the desktop would have been asked to open, and answers as told.
+class RecordingLauncher : public InstallerLauncher {
+public:
+    RecordingLauncher() { InstallerLauncher::install(this); }
+    ~RecordingLauncher() override { InstallerLauncher::install(nullptr); }
+    bool open(const QString &fileName) override
+    {
+        opened << fileName;
+        return succeeds;
+    }
+    QStringList opened;
+    bool succeeds = true;
+};
+
+// A loopback update server, a main window, the recorded messages and launches, and an empty
+// installer folder in the test-mode data location.
+class UpdateFixture : public ::testing::Test {
+protected:
+    UpdateFixture()
+    {
+        mainWindow.setGeometry(100, 80, 900, 600);
+        QDir(installerFolder()).removeRecursively();
+    }
+    ~UpdateFixture() override { QDir(installerFolder()).removeRecursively(); }
+
+    UpdateSettings settings() const
+    {
+        UpdateSettings s;
+        s.VersionNumberURL = server.url(QStringLiteral("/version"));
+        s.VersionInfoURL = server.url(QStringLiteral("/info"));
+        s.InstallerURL = server.url(QStringLiteral("/ZentavoSiteInstall.deb"));
+        s.timeoutMs = 5000;
+        return s;
+    }
+
+    static QStringList installerFolderFiles()
+    {
+        return QDir(installerFolder()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    LoopbackHttpServer server;
+    RecordingSink sink;
+    RecordingLauncher launcher;
+    QWidget mainWindow;
+    PendingInstaller pending;
+};
