@@ -47,8 +47,8 @@ protected:
 
 TEST_F(FormWebUpdateTest, OpensBesideTheMainWindowWithItsTextsAndRemovesALeftoverInstaller)
 {
-    const QString leftover = installerFilePath(settings().InstallerURL);
-    QDir().mkpath(installerFolder());
+    const QString leftover = installerFilePath(settings().InstallerURL, settings().downloadFolder);
+    QDir().mkpath(settings().downloadFolder);
     QFile file(leftover);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -113,16 +113,24 @@ TEST_F(FormWebUpdateTest, InstallerTheDesktopCannotOpenIsReported)
 TEST_F(FormWebUpdateTest, CancelStopsTheDownloadAndLeavesNoFile)
 {
     server.route(kInstallerPath, {.body = installerBody(1024 * 1024), .pieceBytes = 16384, .pauseMs = 20, .stallAfter = 256 * 1024});
-    QPointer<TFormUpdate> window = openWindow(settings());
-    window->BtnDownloadClick();
-    ASSERT_TRUE(waitUntil([&] { return window->progressBar().value() > 0; }));
-    EXPECT_TRUE(window->isDownloading());
+    // The Cancel button; the window manager's close, which the window has no box for; the main window's end.
+    const std::vector<std::function<void(TFormUpdate &)>> ways = {
+        [](TFormUpdate &w) { QTest::mouseClick(&w.cancelButton(), Qt::LeftButton); },
+        [](TFormUpdate &w) { w.close(); },
+        [](TFormUpdate &w) { delete &w; },
+    };
+    for (const auto &leave : ways) {
+        QPointer<TFormUpdate> window = openWindow(settings());
+        window->BtnDownloadClick();
+        ASSERT_TRUE(waitUntil([&] { return window->progressBar().value() > 0; }));
+        EXPECT_TRUE(window->isDownloading());
 
-    QTest::mouseClick(&window->cancelButton(), Qt::LeftButton);
-    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
-    EXPECT_TRUE(sink.messages.empty());
-    expectNoInstaller();
-    EXPECT_TRUE(mainWindow.isVisible());
+        leave(*window);
+        EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
+        EXPECT_TRUE(sink.messages.empty());
+        expectNoInstaller();
+        EXPECT_TRUE(mainWindow.isVisible());
+    }
 }
 
 struct FailedStartCase {
@@ -208,14 +216,14 @@ TEST(InstallerFile, OnlyHttpsOrThisMachineIsATrustedSource)
 
 TEST(InstallerFile, IsNamedAfterTheLastSegmentOfItsAddressInsideTheInstallerFolder)
 {
-    const QDir folder(installerFolder());
-    EXPECT_TRUE(installerFolder().endsWith(QStringLiteral("/Zentavo 3")));
-    EXPECT_EQ(installerFilePath(QUrl(QStringLiteral("https://a.example/z/Setup%20312.deb?x=1"))),
+    EXPECT_TRUE(UpdateSettings{}.downloadFolder.endsWith(QStringLiteral("/Zentavo 3")));
+    const QDir folder(QStringLiteral("/downloads"));
+    EXPECT_EQ(installerFilePath(QUrl(QStringLiteral("https://a.example/z/Setup%20312.deb?x=1")), folder.path()),
               folder.filePath(QStringLiteral("Setup 312.deb")));
-    EXPECT_EQ(installerFilePath(QUrl(QStringLiteral("https://a.example/z/..%2F..%2Fprofile"))),
+    EXPECT_EQ(installerFilePath(QUrl(QStringLiteral("https://a.example/z/..%2F..%2Fprofile")), folder.path()),
               folder.filePath(QStringLiteral("profile")));
     for (const char *nameless : {"https://a.example/", "https://a.example", "https://a.example/z/.."})
-        EXPECT_EQ(installerFilePath(QUrl(QString::fromLatin1(nameless))), folder.filePath(QStringLiteral("ZentavoSiteInstall")))
+        EXPECT_EQ(installerFilePath(QUrl(QString::fromLatin1(nameless)), folder.path()), folder.filePath(QStringLiteral("ZentavoSiteInstall")))
             << nameless;
 }
 

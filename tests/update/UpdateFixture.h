@@ -6,6 +6,7 @@
 #include "app/update/UpdateSettings.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -33,16 +34,11 @@ public:
     bool succeeds = true;
 };
 
-// A loopback update server, a main window, the recorded messages and launches, and an empty
-// installer folder in the test-mode data location.
+// A loopback update server, a main window, the recorded messages and launches, and an installer
+// folder of the test's own (tests run side by side).
 class UpdateFixture : public ::testing::Test {
 protected:
-    UpdateFixture()
-    {
-        mainWindow.setGeometry(100, 80, 900, 600);
-        QDir(installerFolder()).removeRecursively();
-    }
-    ~UpdateFixture() override { QDir(installerFolder()).removeRecursively(); }
+    UpdateFixture() { mainWindow.setGeometry(100, 80, 900, 600); }
 
     UpdateSettings settings() const
     {
@@ -51,14 +47,16 @@ protected:
         s.VersionInfoURL = server.url(QStringLiteral("/info"));
         s.InstallerURL = server.url(QStringLiteral("/ZentavoSiteInstall.deb"));
         s.timeoutMs = 5000;
+        s.downloadFolder = downloadFolder.filePath(QStringLiteral("Zentavo 3"));
         return s;
     }
 
-    static QStringList installerFolderFiles()
+    QStringList installerFolderFiles() const
     {
-        return QDir(installerFolder()).entryList(QDir::Files | QDir::Hidden);
+        return QDir(settings().downloadFolder).entryList(QDir::Files | QDir::Hidden);
     }
 
+    QTemporaryDir downloadFolder;
     LoopbackHttpServer server;
     RecordingSink sink;
     RecordingLauncher launcher;

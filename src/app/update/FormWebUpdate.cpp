@@ -47,7 +47,7 @@ TFormUpdate::TFormUpdate(QWidget &mainWindow, const UpdateSettings &settings, Pe
     , m_settings(settings)
     , m_pending(pending)
     , MyHTTPClient(new QNetworkAccessManager(this))
-    , LFileName(installerFilePath(settings.InstallerURL))
+    , LFileName(installerFilePath(settings.InstallerURL, settings.downloadFolder))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Download and install new version"));
@@ -71,7 +71,7 @@ void TFormUpdate::buildContent()
     Memo1->setTextInteractionFlags(Qt::NoTextInteraction);
     ProgressBarDownload = new QProgressBar(this);
     ProgressBarDownload->setTextVisible(false);
-    ProgressBarDownload->setRange(0, 0);
+    ProgressBarDownload->setRange(0, 100);  // empty until the installer's length is known
     ProgressBarDownload->setValue(0);
     LabelSpeed = new QLabel(this);
     LabelSpeed->setMinimumWidth(80);
@@ -170,7 +170,7 @@ void TFormUpdate::StartDownload()
 
 void TFormUpdate::startTransfer(const QNetworkRequest &request, const HeadAnswer &head)
 {
-    QDir().mkpath(installerFolder());
+    QDir().mkpath(m_settings.downloadFolder);
     FDownloadStream = std::make_unique<QSaveFile>(LFileName);
     if (!FDownloadStream->open(QIODevice::WriteOnly)) {
         FDownloadStream.reset();

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -33,18 +32,13 @@ void InstallerLauncher::install(InstallerLauncher *launcher) { g_installed = lau
 
 InstallerLauncher &InstallerLauncher::current() { return g_installed ? *g_installed : g_desktopLauncher; }
 
-QString installerFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zentavo 3");
-}
-
-QString installerFilePath(const QUrl &installerUrl)
+QString installerFilePath(const QUrl &installerUrl, const QString &folder)
 {
     // The decoded segment may hold an encoded "/": only its last part names the file, never a folder.
     QString name = QFileInfo(installerUrl.fileName()).fileName();
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         name = QStringLiteral("ZentavoSiteInstall");
-    return QDir(installerFolder()).filePath(name);
+    return QDir(folder).filePath(name);
 }
 
 bool isTrustedInstallerSource(const QUrl &url)

@@ -24,12 +24,9 @@ struct PendingInstaller {
     QString LFileName;              // the installer's full name
 };
 
-// "Zentavo 3" in the user's local data folder, where the installer is downloaded to.
-QString installerFolder();
-
-// The installer's full name in installerFolder(): the last segment of its address, or
-// "ZentavoSiteInstall" when the address ends without a usable one.
-QString installerFilePath(const QUrl &installerUrl);
+// The installer's full name in folder: the last segment of its address, or "ZentavoSiteInstall" when
+// the address ends without a usable one.
+QString installerFilePath(const QUrl &installerUrl, const QString &folder);
 
 // Whether a program fetched from url may be started: HTTPS, whose certificate checks stay on, or plain
 // HTTP to this machine's loopback address.

@@ -33,6 +33,11 @@ void readInto(UpdateSettings &settings, const QString &file)
 
 } // namespace
 
+QString installerFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zentavo 3");
+}
+
 UpdateSettings loadUpdateSettings(const QString &programFile, const QString &userFile)
 {
     UpdateSettings settings;

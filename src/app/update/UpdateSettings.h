@@ -3,6 +3,9 @@
 #include <QString>
 #include <QUrl>
 
+// "Zentavo 3" in the user's local data folder, where the installer is downloaded to.
+QString installerFolder();
+
 // Where "Check For Updates" asks: the update server's three addresses and how long a silent server is
 // waited for. The program reads them from "update.ini"; nothing about the server is built in.
 struct UpdateSettings {
@@ -10,6 +13,7 @@ struct UpdateSettings {
     QUrl VersionInfoURL;    // a plain-text description of the newest version
     QUrl InstallerURL;      // the installer of the newest version
     int timeoutMs = 15000;  // a request that receives nothing for this long counts as an unreachable server
+    QString downloadFolder = installerFolder();  // not read from the files
 };
 
 // Reads the [Update] group of programFile, then lets each key present in userFile win. A missing file,
