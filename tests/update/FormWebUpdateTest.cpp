@@ -52,9 +52,11 @@ TEST_F(FormWebUpdateTest, OpensBesideTheMainWindowWithItsTextsAndRemovesALeftove
     QFile file(leftover);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
+    pending = {true, leftover};
 
     TFormUpdate *window = openWindow(settings());
     EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_FALSE(pending.InstallerPending);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Download and install new version"));
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);

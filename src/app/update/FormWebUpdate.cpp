@@ -117,8 +117,10 @@ void TFormUpdate::FormShow()
     LabelSpeed->setVisible(true);
     ProgressBarDownload->setVisible(true);
     // An installer left from an earlier download is outdated or was never started; a failure to remove
-    // it does no harm, as a new download replaces it and nothing starts it unmarked.
+    // it does no harm, as a new download replaces it and nothing starts it unmarked. One downloaded in
+    // this session whose closing of the program was turned down is gone now, so it is no longer pending.
     QFile::remove(LFileName);
+    m_pending.InstallerPending = false;
 }
 
 void TFormUpdate::closeEvent(QCloseEvent *event)
