@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 
 namespace {
 
@@ -20,6 +23,18 @@ QByteArray installerBody(int size)
     for (int i = 0; i < size; ++i)
         body[i] = char(i * 7 % 251);
     return body;
+}
+
+// The loopback server's self-signed certificate for 127.0.0.1 and its key, made for these tests alone.
+QSslConfiguration loopbackTls()
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    QFile certificate(QStringLiteral(ZENTAVO_TEST_DATA "/update/loopback-cert.pem"));
+    QFile key(QStringLiteral(ZENTAVO_TEST_DATA "/update/loopback-key.pem"));
+    EXPECT_TRUE(certificate.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
+    tls.setLocalCertificate(QSslCertificate(&certificate, QSsl::Pem));
+    tls.setPrivateKey(QSslKey(&key, QSsl::Rsa, QSsl::Pem));
+    return tls;
 }
 
 class FormWebUpdateTest : public UpdateFixture {
@@ -194,6 +209,39 @@ TEST_F(FormWebUpdateTest, InstallerOverPlainHttpFromElsewhereIsNeverFetched)
     EXPECT_TRUE(server.requests.isEmpty());
     expectNoInstaller();
     window->close();
+}
+
+// The certificate is self-signed: the download goes through only once the system trusts it, which shows
+// that the certificate checks stay on.
+TEST_F(FormWebUpdateTest, InstallerOverHttpsNeedsACertificateTheSystemTrusts)
+{
+    const QSslConfiguration tls = loopbackTls();
+    LoopbackHttpServer secure(&tls);
+    secure.route(kInstallerPath, {.body = installerBody(64 * 1024)});
+    UpdateSettings s = settings();
+    s.InstallerURL = secure.url(kInstallerPath);
+
+    QPointer<TFormUpdate> untrusted = openWindow(s);
+    untrusted->BtnDownloadClick();
+    ASSERT_TRUE(waitUntil([&] { return !sink.messages.empty(); }));
+    EXPECT_EQ(sink.only(), "Unable to contact server.");
+    EXPECT_TRUE(secure.requests.isEmpty());
+    expectNoInstaller();
+    untrusted->close();
+
+    sink.messages.clear();
+    const QSslConfiguration systemDefault = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = systemDefault;
+    trusting.addCaCertificate(tls.localCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    QPointer<TFormUpdate> trusted = openWindow(s);
+    trusted->BtnDownloadClick();
+    const bool ended = waitUntil([&] { return !sink.messages.empty(); });
+    QSslConfiguration::setDefaultConfiguration(systemDefault);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(sink.only(), "Zentavo must be closed before the new version is installed.");
+    EXPECT_TRUE(pending.InstallerPending);
+    EXPECT_EQ(secure.requests, QStringList({"HEAD " + kInstallerPath, "GET " + kInstallerPath}));
 }
 
 TEST(DownloadSpeedKBps, CountsWholeKilobytesPerSecondOverAtLeastOneMillisecond)

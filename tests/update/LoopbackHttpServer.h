@@ -8,11 +8,15 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <memory>
+
+class QSslConfiguration;
 class QTcpSocket;
 
-// A small HTTP server of the tests' own on 127.0.0.1: each path answers as its route says, every
-// request is recorded as "METHOD target", and every answer closes its connection. It lives on the
-// test's thread, so a test waits for the client by running the event loop (bounded).
+// A small HTTP server of the tests' own on 127.0.0.1, or HTTPS with the given certificate: each path
+// answers as its route says, every request is recorded as "METHOD target", and every answer closes its
+// connection. It lives on the test's thread, so a test waits for the client by running the event loop
+// (bounded).
 class LoopbackHttpServer : public QObject {
 public:
     struct Route {
@@ -26,11 +30,11 @@ public:
         bool silent = false;                // reads the request and never answers
     };
 
-    LoopbackHttpServer();
+    explicit LoopbackHttpServer(const QSslConfiguration *tls = nullptr);
 
     void route(const QString &path, const Route &route) { m_routes.insert(path, route); }
     QUrl url(const QString &path) const;
-    quint16 port() const { return m_server.serverPort(); }
+    quint16 port() const { return m_server->serverPort(); }
 
     QStringList requests;
 
@@ -40,7 +44,7 @@ private:
     void answer(QTcpSocket *socket, const QByteArray &method, const QByteArray &target);
     void sendPieces(QTcpSocket *socket, const Route &route, qint64 offset);
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
     QHash<QString, Route> m_routes;
 };
 
