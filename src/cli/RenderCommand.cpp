@@ -97,6 +97,9 @@ public:
         camera.setAngle(arguments.angleDegrees ? static_cast<float>(*arguments.angleDegrees * std::numbers::pi / 180)
                                                : simulation.camera.Phi);
         viewport.WhiteBackground = arguments.white;
+        // White is a plain background: a star picture would cover it.
+        if (arguments.white)
+            c.Options.ShowStarBKG = false;
         // The arrows scale to the view they are drawn in, as preparation scales them to the main viewport.
         c.WidthViewPort2D = static_cast<float>(arguments.width);
         c.HeightViewPort2D = static_cast<float>(arguments.height);

@@ -1,4 +1,6 @@
-#include "tests/files/TempFolder.h"
+#include "tests/cli/CliProcess.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -11,28 +13,6 @@ namespace {
 
 const std::filesystem::path dataFolder = ZENTAVO_TEST_DATA;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs zentavo-cli with the given (already quoted) arguments, capturing both streams.
-Outcome runCli(const std::string &arguments)
-{
-    TempFolder streams;
-    const std::string command = std::string("'") + ZENTAVO_CLI + "' " + arguments + " >'" + streams.file("out") +
-                                "' 2>'" + streams.file("err") + "'";
-    const int raw = std::system(command.c_str());
-    Outcome o;
-    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    o.out = TempFolder::read(streams.file("out"));
-    o.err = TempFolder::read(streams.file("err"));
-    return o;
-}
-
-std::string quoted(const std::string &path) { return "'" + path + "'"; }
-
 std::string sunEarth() { return TempFolder::read((dataFolder / "SunEarth.simx").string()); }
 
 std::string replaced(std::string text, const std::string &from, const std::string &to)
@@ -40,44 +20,6 @@ std::string replaced(std::string text, const std::string &from, const std::strin
     const auto pos = text.find(from);
     EXPECT_NE(pos, std::string::npos) << from;
     return pos == std::string::npos ? text : text.replace(pos, from.size(), to);
-}
-
-struct Csv {
-    std::vector<std::string> header;
-    std::vector<std::vector<double>> rows;
-    double at(size_t row, const std::string &column) const
-    {
-        const auto it = std::find(header.begin(), header.end(), column);
-        EXPECT_NE(it, header.end()) << column;
-        return rows.at(row).at(static_cast<size_t>(it - header.begin()));
-    }
-};
-
-Csv parseCsv(const std::string &text)
-{
-    Csv csv;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string field;
-        std::vector<std::string> texts;
-        while (std::getline(fields, field, ','))
-            texts.push_back(field);
-        if (csv.header.empty()) {
-            csv.header = texts;
-            continue;
-        }
-        std::vector<double> row;
-        for (const auto &t : texts) {
-            size_t used = 0;
-            row.push_back(std::stod(t, &used));
-            EXPECT_EQ(used, t.size()) << t;
-        }
-        EXPECT_EQ(row.size(), csv.header.size());
-        csv.rows.push_back(row);
-    }
-    return csv;
 }
 
 TEST(ZentavoCliRun, WritesReadoutRowsConsistentWithTheEnergyFormulas)
@@ -245,6 +187,30 @@ TEST(ZentavoCli, RefusesBadArguments)
         EXPECT_EQ(o.out, "") << arguments;
     }
     EXPECT_EQ(runCli("run missing.SIMX").err, "Error: Wrong file format.\n");
+}
+
+TEST(ZentavoCliRender, WhiteLeavesOutTheStarPictureOfTheFile)
+{
+    TempFolder folder;
+    const std::string file = folder.file("stars.simx");
+    TempFolder::write(file, replaced(sunEarth(), R"("StarBKG":false)", R"("StarBKG":true)"));
+    const auto render = [&](const std::string &png, const std::string &switches) {
+        EXPECT_EQ(runCli("render " + quoted(file) + " --ticks 0 --size 200x150 --png " + quoted(png) + switches).status, 0);
+        return QImage(QString::fromStdString(png));
+    };
+    // The bodies stay near the middle; the top-left corner is sky.
+    const auto skyIsWhite = [](const QImage &picture) {
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                if (picture.pixel(x, y) != 0xFFFFFFFF)
+                    return false;
+        return true;
+    };
+    const QImage white = render(folder.file("white.png"), " --white");
+    ASSERT_FALSE(white.isNull());
+    EXPECT_TRUE(skyIsWhite(white));
+    EXPECT_FALSE(skyIsWhite(render(folder.file("stars.png"), ""))) << "the file shows stars without --white";
+    EXPECT_NE(runCli("--help").out.find("--white paints a plain white"), std::string::npos);
 }
 
 TEST(ZentavoCli, HelpNamesEveryCommand)

@@ -114,7 +114,7 @@ TEST_F(FormWebUpdateTest, CompleteDownloadShowsProgressClosesTheProgramAndStarts
     EXPECT_EQ(installer.readAll(), body);
     EXPECT_EQ(installerFolderFiles(), QStringList{"ZentavoSiteInstall.deb"});
     StartPendingInstaller(pending);
-    EXPECT_EQ(launcher.opened, QStringList{pending.LFileName});
+    EXPECT_EQ(launcher.opened, QStringList{QUrl::fromLocalFile(pending.LFileName).toString()});
     EXPECT_EQ(sink.messages.size(), 1u);
 }
 

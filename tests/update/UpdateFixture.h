@@ -2,6 +2,7 @@
 
 #include "LoopbackHttpServer.h"
 #include "../core/RecordingSink.h"
+#include "app/URLOpen.h"
 #include "app/update/InstallerFile.h"
 #include "app/update/UpdateSettings.h"
 
@@ -21,13 +22,13 @@ inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 50
 }
 
 // Records what the desktop would have been asked to open, and answers as told.
-class RecordingLauncher : public InstallerLauncher {
+class RecordingLauncher : public UrlOpenService {
 public:
-    RecordingLauncher() { InstallerLauncher::install(this); }
-    ~RecordingLauncher() override { InstallerLauncher::install(nullptr); }
-    bool open(const QString &fileName) override
+    RecordingLauncher() { UrlOpenService::install(this); }
+    ~RecordingLauncher() override { UrlOpenService::install(nullptr); }
+    bool open(const QString &url) override
     {
-        opened << fileName;
+        opened << url;
         return succeeds;
     }
     QStringList opened;

@@ -1,22 +1,14 @@
 #include "app/update/InstallerFile.h"
 
+#include "app/URLOpen.h"
 #include "core/MessageSink.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QUrl>
 
 namespace {
-
-class DesktopLauncher : public InstallerLauncher {
-public:
-    bool open(const QString &fileName) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName)); }
-};
-
-DesktopLauncher g_desktopLauncher;
-InstallerLauncher *g_installed = nullptr;
 
 bool isLoopbackHost(const QString &host)
 {
@@ -27,10 +19,6 @@ bool isLoopbackHost(const QString &host)
 }
 
 } // namespace
-
-void InstallerLauncher::install(InstallerLauncher *launcher) { g_installed = launcher; }
-
-InstallerLauncher &InstallerLauncher::current() { return g_installed ? *g_installed : g_desktopLauncher; }
 
 QString installerFilePath(const QUrl &installerUrl, const QString &folder)
 {
@@ -54,6 +42,6 @@ void StartPendingInstaller(const PendingInstaller &pending)
 {
     if (!pending.InstallerPending)
         return;
-    if (!InstallerLauncher::current().open(pending.LFileName))
+    if (!UrlOpenService::current().open(QUrl::fromLocalFile(pending.LFileName).toString()))
         InfoErrorDialog("Could not open installation file.");
 }

@@ -4,19 +4,6 @@
 
 class QUrl;
 
-// Opens a file with the desktop's default handler. The program asks the desktop; a test installs a
-// launcher of its own to see what would have been started.
-class InstallerLauncher {
-public:
-    virtual ~InstallerLauncher() = default;
-    // False when the desktop reports that it could not open the file.
-    virtual bool open(const QString &fileName) = 0;
-
-    // Installs launcher for the whole process (not owned; nullptr restores the desktop's handler).
-    static void install(InstallerLauncher *launcher);
-    static InstallerLauncher &current();
-};
-
 // A downloaded installer waiting for the end of the program, held with the main window.
 // User-interface thread only.
 struct PendingInstaller {
@@ -32,6 +19,6 @@ QString installerFilePath(const QUrl &installerUrl, const QString &folder);
 // HTTP to this machine's loopback address.
 bool isTrustedInstallerSource(const QUrl &url);
 
-// The shutdown's share of the update: opens a pending installer with the desktop's default handler and
-// says "Could not open installation file." when that fails.
+// The shutdown's share of the update: opens a pending installer with the desktop's default handler
+// (UrlOpenService) and says "Could not open installation file." when that fails.
 void StartPendingInstaller(const PendingInstaller &pending);
