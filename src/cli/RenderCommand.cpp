@@ -144,14 +144,9 @@ int RunRenderCommand(const std::vector<std::string> &args)
     view.drawStart();
     int status = CliExit::Ok;
     for (long long t = 0; t < arguments.ticks; ++t) {
-        const TickResult tick = view.tick();
-        if (tick.collided) {
-            const auto &bodies = simulation->collection.AllCelObj;
-            InfoOKDialog(bodies[tick.collObj1].ObjName + " and " + bodies[tick.collObj2].ObjName +
-                         " have collided! Simulation stopped.");
-            status = CliExit::Collision;
+        status = ReportEndOfRun(view.tick(), simulation->collection);
+        if (status != CliExit::Ok)
             break;
-        }
     }
     if (!view.picture().save(QString::fromStdString(arguments.png), "PNG")) {
         InfoErrorDialog("The picture " + arguments.png + " cannot be written.");

@@ -19,11 +19,12 @@ struct Outcome {
     std::string err;
 };
 
-// Runs zentavo-cli with the given (already quoted) arguments, capturing both streams.
-inline Outcome runCli(const std::string &arguments)
+// Runs zentavo-cli with the given (already quoted) arguments, capturing both streams; environment is
+// prefixed to the command ("LC_ALL=de_DE.UTF-8").
+inline Outcome runCli(const std::string &arguments, const std::string &environment = "")
 {
     TempFolder streams;
-    const std::string command = std::string("'") + ZENTAVO_CLI + "' " + arguments + " >'" + streams.file("out") +
+    const std::string command = environment + " '" + ZENTAVO_CLI + "' " + arguments + " >'" + streams.file("out") +
                                 "' 2>'" + streams.file("err") + "'";
     const int raw = std::system(command.c_str());
     Outcome o;

@@ -50,8 +50,9 @@ TEST(ZentavoCliRun, WritesReadoutRowsConsistentWithTheEnergyFormulas)
         EXPECT_NEAR(csv.at(r, "total_J"), E0, 1e-6 * std::fabs(E0));
         EXPECT_NEAR(csv.at(r, "Earth_acc_mps2"), G * mSun / (distanceM * distanceM), 1e-3 * csv.at(r, "Earth_acc_mps2"))
             << "the acceleration of the step before";
-        if (r > 0)
+        if (r > 0) {
             EXPECT_GT(csv.at(r, "time_s"), csv.at(r - 1, "time_s"));
+        }
     }
 }
 
@@ -92,6 +93,94 @@ TEST(ZentavoCliRun, OldFileRunsAsItsConversion)
     const std::string text = TempFolder::read(folder.file("new.simx"));
     EXPECT_NE(text.find(R"("Name":"Earth","Mass":"5.972E24")"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("Color":"Red")"), std::string::npos) << "stored blue-green-red 0x000000FF";
+}
+
+// An old file stores only some switches; the rest are those a new simulation starts with.
+TEST(ZentavoCliConvert, StartsFromTheSwitchesOfANewSimulation)
+{
+    TempFolder folder;
+    const Outcome o = runCli("convert " + quoted((dataFolder / "SunEarth.sim").string()) + " " +
+                             quoted(folder.file("new.simx")));
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string text = TempFolder::read(folder.file("new.simx"));
+    for (const char *member : {R"("FieldLines":true)", R"("TimeFormatSeconds":true)", R"("Equipots":false)",
+                               R"("StartPos":false)", R"("IMPos":false)"})
+        EXPECT_NE(text.find(member), std::string::npos) << member << " in " << text;
+}
+
+// The old file's scale and distance texts carry the writing user's separator, read with the reader's.
+TEST(ZentavoCliRun, OldFileWrittenUnderACommaRunsUnderACommaLocale)
+{
+    TempFolder folder;
+    std::string old = TempFolder::read((dataFolder / "SunEarth.sim").string());
+    ASSERT_EQ(old.substr(4603, 6), std::string("\x05") + "1.5E8");
+    old[4605] = ',';
+    TempFolder::write(folder.file("comma.sim"), old);
+    const Outcome reference = runCli("run " + quoted((dataFolder / "SunEarth.sim").string()) + " --ticks 3");
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    const Outcome underComma = runCli("run " + quoted(folder.file("comma.sim")) + " --ticks 3", "LC_ALL=de_DE.UTF-8");
+    ASSERT_EQ(underComma.status, 0) << underComma.err;
+    EXPECT_EQ(underComma.out, reference.out);
+    const Outcome converted = runCli("convert " + quoted(folder.file("comma.sim")) + " " +
+                                     quoted(folder.file("c.simx")), "LC_ALL=de_DE.UTF-8");
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    EXPECT_NE(TempFolder::read(folder.file("c.simx")).find(R"("G":"6,674E-11")"), std::string::npos);
+    EXPECT_EQ(runCli("run " + quoted(folder.file("comma.sim")), "LC_ALL=C").err,
+              "Error: The file " + folder.file("comma.sim") +
+                  " is not a valid simulation file: the scale \"1,5E8\" is not a valid number.\n")
+        << "a comma text is no number under a point locale";
+}
+
+// However the output is named, convert never writes over the file it reads.
+TEST(ZentavoCliConvert, RefusesToWriteOverItsInput)
+{
+    TempFolder folder;
+    std::filesystem::copy_file(dataFolder / "SunEarth.simx", folder.file("a.simx"));
+    std::filesystem::create_symlink("a.simx", folder.file("link.simx"));
+    const std::string before = TempFolder::read(folder.file("a.simx"));
+    for (const std::string &output : {folder.file("a.simx"), folder.path().string() + "/./a.simx",
+                                      folder.file("link.simx")}) {
+        const Outcome o = runCli("convert " + quoted(folder.file("a.simx")) + " " + quoted(output));
+        EXPECT_EQ(o.status, 2) << output;
+        EXPECT_EQ(o.err, "Error: convert would write over its input file " + folder.file("a.simx") +
+                             ". Please choose another name for the new file.\n")
+            << output;
+        EXPECT_EQ(TempFolder::read(folder.file("a.simx")), before);
+    }
+}
+
+TEST(ZentavoCliConvert, RefusesAReadOnlyTargetAndWritesThroughALink)
+{
+    TempFolder folder;
+    const std::string old = quoted((dataFolder / "SunEarth.sim").string());
+    TempFolder::write(folder.file("ro.simx"), "kept");
+    std::filesystem::permissions(folder.file("ro.simx"), std::filesystem::perms::owner_read);
+    const Outcome refused = runCli("convert " + old + " " + quoted(folder.file("ro.simx")));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "Error: The file " + folder.file("ro.simx") +
+                               " could not be saved: the file is write-protected.\n");
+    EXPECT_EQ(TempFolder::read(folder.file("ro.simx")), "kept");
+
+    TempFolder::write(folder.file("real.simx"), "old");
+    std::filesystem::create_symlink("real.simx", folder.file("link.simx"));
+    ASSERT_EQ(runCli("convert " + old + " " + quoted(folder.file("link.simx"))).status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.simx")));
+    EXPECT_NE(TempFolder::read(folder.file("real.simx")).find("\"CelObjData\""), std::string::npos);
+}
+
+// A step the numbers cannot follow ends the run with a message, not with rows of NaN.
+TEST(ZentavoCliRun, StopsWhenTheNumbersCanNoLongerBeComputed)
+{
+    TempFolder folder;
+    TempFolder::write(folder.file("huge.simx"), replaced(sunEarth(), R"("dt":"0")", R"("dt":"1e200")"));
+    const Outcome o = runCli("run " + quoted(folder.file("huge.simx")) + " --ticks 5");
+    EXPECT_EQ(o.status, 3);
+    EXPECT_EQ(o.err, "Error: The simulation stopped: its positions and velocities grew too large to compute.\n"
+                     "Please choose a smaller time interval, or check G, the masses and the distances.\n");
+    EXPECT_EQ(o.out.find("nan"), std::string::npos) << o.out;
+    EXPECT_TRUE(parseCsv(o.out).rows.empty());
+    EXPECT_EQ(runCli("render " + quoted(folder.file("huge.simx")) + " --ticks 5 --png " +
+                     quoted(folder.file("huge.png"))).status, 3);
 }
 
 TEST(ZentavoCliRun, HonoursTheVariableTimeStep)
@@ -170,6 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error: Sun and Earth are too close.\nIncrease distance or decrease radius.\n"},
         RefusalCase{"bad_drift", R"("vCM.X":"0")", R"("vCM.X":"fast")",
                     "Error: vx of the center of mass is not a valid number.\n"},
+        RefusalCase{"negative_step", R"("dt":"0")", R"("dt":"-5")",
+                    "Error: The time interval dt must be greater than zero.\n"},
+        RefusalCase{"negative_step_constant", R"("dtConst":"0")", R"("dtConst":"-2.5")",
+                    "Error: The time interval constant dtConst must be greater than zero.\n"},
         RefusalCase{"bad_file", R"("dt":"0")", R"("dt":"zero")",
                     "Error: The file BAD is not a valid simulation file: the value \"zero\" of \"dt\" is not a valid "
                     "number.\n"}),
