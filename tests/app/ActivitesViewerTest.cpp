@@ -21,7 +21,11 @@ class RecordingUrlOpen : public UrlOpenService {
 public:
     RecordingUrlOpen() { UrlOpenService::install(this); }
     ~RecordingUrlOpen() override { UrlOpenService::install(nullptr); }
-    void open(const QString &url) override { opened.append(url); }
+    bool open(const QString &url) override
+    {
+        opened.append(url);
+        return true;
+    }
     QStringList opened;
 };
 

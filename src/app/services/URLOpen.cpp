@@ -7,7 +7,7 @@ namespace {
 
 class DesktopUrlOpen : public UrlOpenService {
 public:
-    void open(const QString &url) override { QDesktopServices::openUrl(QUrl(url)); }
+    bool open(const QString &url) override { return QDesktopServices::openUrl(QUrl(url)); }
 };
 
 DesktopUrlOpen g_desktop;

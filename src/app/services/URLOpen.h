@@ -2,12 +2,13 @@
 
 #include <QString>
 
-// Opens a web address with the desktop's registered handler (the default browser); a test answers itself.
+// Opens an address with the desktop's registered handler: a web page in the default browser, a
+// downloaded installer (a file address) with the program registered for it. A test answers itself.
 class UrlOpenService {
 public:
     virtual ~UrlOpenService() = default;
-    // Failures of the browser are not reported: the program cannot act on them.
-    virtual void open(const QString &url) = 0;
+    // False when the desktop reports that it could not open the address.
+    virtual bool open(const QString &url) = 0;
 
     // Installs service for the whole process (not owned; nullptr restores the desktop's browser).
     static void install(UrlOpenService *service);
@@ -15,5 +16,6 @@ public:
 };
 
 namespace TUrlOpen {
+// Failures of the browser are not reported: the program cannot act on them.
 void Open(const QString &url);
 }
