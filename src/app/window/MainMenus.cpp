@@ -1,5 +1,7 @@
 #include "app/window/MainMenus.h"
 
+#include "app/themes/ThemeMenu.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -53,6 +55,13 @@ MainMenus::MainMenus(QMainWindow *window)
     MenuSeconds = checkEntry(misc, QStringLiteral("Time in Seconds"));
     MenuVarDt = checkEntry(misc, QStringLiteral("Variable Time Interval"));
     MnReverseOrbits = checkEntry(misc, QStringLiteral("Reverse Orbits"));
+    MnChangeBg = entry(misc, QStringLiteral("Change Background"));
+    MnChangeBg->setEnabled(false);
+    ItemChangeSkin = misc->addMenu(QStringLiteral("Change UI Theme"));
+    ThemeEntries = AddThemeEntries(ItemChangeSkin);
+
+    QMenu *help = bar->addMenu(QStringLiteral("Help"));
+    MnAbout = entry(help, QStringLiteral("About..."));
 
     ActionStartStop = new QAction(QStringLiteral("Start"), this);
     ActionStartStop->setToolTip(QStringLiteral("Start or stop the simulation."));

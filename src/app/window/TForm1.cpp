@@ -2,6 +2,9 @@
 
 #include "app/simulation/RunControl.h"
 #include "app/simulation/SimulationControls.h"
+#include "app/services/UserFolders.h"
+#include "app/smallwindows/PowerStatus.h"
+#include "app/smallwindows/UBatteryWarning.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
 #include "app/window/ParametersDrawer.h"
@@ -38,6 +41,7 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     wireMenus();
     wireSwitches();
     wirePage();
+    wireSmallWindows();
 }
 
 TForm1::~TForm1()
@@ -155,6 +159,9 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::FormShow()
 {
+    ShowBatteryWarningAtStart(QString::fromLatin1(LinuxPowerSupplyFolder),
+                              BatteryMarkerPath(m_services.folders.programFolder()), this);
+    SetStyleBookFromFile();
     m_state->FormScale = float(devicePixelRatioF());
     m_state->MainViewport.setFormScale(m_state->FormScale);
     m_state->VarDtHintPending = true;

@@ -10,7 +10,9 @@
 #include <memory>
 
 class MainMenus;
+class QAction;
 class QTabWidget;
+class TFormBg;
 class RunControl;
 class SimulationPage;
 struct OpenOutcome;
@@ -42,6 +44,12 @@ public:
     void btOKClick();
     void ActionEnable(bool enable);
 
+    // Themes and the small windows (TForm1SmallWindows.cpp).
+    void SetStyleBookFromFile();
+    void ItemSkinBlendClick(QAction *sender);
+    void MnChangeBgClick();
+    TFormBg &backgroundChooser() { return *m_formBg; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -65,6 +73,7 @@ private:
     void refreshReadout();
     void refreshTime();
     void viewChanged();
+    void wireSmallWindows();
 
     ProgramServices m_services;
     QStringList m_arguments;
@@ -73,5 +82,6 @@ private:
     RunControl *m_run;
     QTabWidget *TabControl1;
     SimulationPage *m_page;
+    TFormBg *m_formBg = nullptr;
     bool m_shown = false;
 };

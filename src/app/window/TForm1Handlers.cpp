@@ -58,6 +58,7 @@ void TForm1::ActionEnable(bool enable)
     for (QToolButton *button :
          {panel->BtnStartStop, panel->BtnZoomIn, panel->BtnZoomOut, panel->BtnDecDeltaT, panel->BtnIncDeltaT})
         button->setEnabled(enable);
+    m_menus->MnChangeBg->setEnabled(enable && m_state->collection().Options.ShowStarBKG);
     m_page->panGadget()->setArrowsEnabled(enable);
     panel->SpinBox1->setVisible(enable);
     panel->SpinBox2->setVisible(enable);

@@ -1,0 +1,226 @@
+#include "MainWindowFixture.h"
+
+#include "app/smallwindows/FormChooseBg.h"
+#include "app/themes/ThemeLook.h"
+#include "app/themes/UiThemes.h"
+#include "app/window/MainMenus.h"
+#include "app/window/ParametersDrawer.h"
+#include "app/window/SimulationPage.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QFile>
+
+#include <set>
+
+namespace {
+
+QString themeFileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+}
+
+QAction *themeEntry(TForm1 &window, const char *component)
+{
+    for (QAction *entry : window.menus().ThemeEntries->actions())
+        if (entry->objectName() == QLatin1String(component))
+            return entry;
+    return nullptr;
+}
+
+QStringList tickedEntries(TForm1 &window)
+{
+    QStringList ticked;
+    for (QAction *entry : window.menus().ThemeEntries->actions())
+        if (entry->isChecked())
+            ticked << entry->objectName();
+    return ticked;
+}
+
+// The main window across starts: each start reads the theme file its predecessor left.
+class ThemesTest : public MainWindowTest {
+protected:
+    ThemesTest()
+    {
+        SetCurrentTheme(DefaultLookTag);
+        QDir().mkpath(folders.programFolder());
+    }
+    ~ThemesTest() override { SetCurrentTheme(DefaultLookTag); }
+
+    QString styleFile() const { return StyleFilePath(folders.programFolder()); }
+    void restart()
+    {
+        window.reset();
+        SetCurrentTheme(DefaultLookTag);
+        start();
+    }
+    void storeText(const QByteArray &text)
+    {
+        QFile file(styleFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+};
+
+struct FileCase {
+    const char *text;
+    int tag;
+};
+
+class ThemeFileText : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(ThemeFileText, NamesATagOnlyForAWholeNumberOfATheme)
+{
+    EXPECT_EQ(ThemeTagFromText(GetParam().text), GetParam().tag);
+}
+
+INSTANTIATE_TEST_SUITE_P(UiThemes, ThemeFileText,
+                         ::testing::Values(FileCase{"6", 6}, FileCase{"1", 1}, FileCase{"8", 8}, FileCase{" 7\r\n", 7},
+                                           FileCase{"0", 0}, FileCase{"9", 0}, FileCase{"-6", 0}, FileCase{"", 0},
+                                           FileCase{"Modern Dark", 0}, FileCase{"6x", 0}, FileCase{"6.0", 0},
+                                           FileCase{"\xEF\xBB\xBF" "6", 6}));
+
+TEST(UiThemes, EightTagsEachOnceWithOnlyTheSlateGrayEntryHidden)
+{
+    std::set<int> tags;
+    for (const UiTheme &theme : UiThemes()) {
+        tags.insert(theme.tag);
+        EXPECT_EQ(theme.hiddenEntry, theme.tag == 8) << theme.menuText;
+        EXPECT_EQ(ThemeByTag(theme.tag), &theme);
+    }
+    EXPECT_EQ(tags, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(ThemeByTag(0), nullptr);
+    EXPECT_EQ(ThemeByTag(9), nullptr);
+}
+
+TEST(UiThemes, WhichWindowTakesTheThemeWhen)
+{
+    using W = ThemedWindow;
+    using M = ThemeMoment;
+    EXPECT_TRUE(TakesCurrentTheme(W::Main, M::Start));
+    EXPECT_TRUE(TakesCurrentTheme(W::Main, M::Change));
+    EXPECT_TRUE(TakesCurrentTheme(W::BackgroundChooser, M::Change));
+    EXPECT_TRUE(TakesCurrentTheme(W::BackgroundChooser, M::Shown));
+    for (W dialog : {W::About, W::Options, W::ChangeVelocities, W::Update}) {
+        EXPECT_TRUE(TakesCurrentTheme(dialog, M::Created));
+        EXPECT_FALSE(TakesCurrentTheme(dialog, M::Change));
+    }
+    EXPECT_TRUE(TakesCurrentTheme(W::Help, M::Printing));
+    EXPECT_FALSE(TakesCurrentTheme(W::Help, M::Created));
+    for (M moment : {M::Start, M::Change, M::Shown, M::Created, M::Printing})
+        EXPECT_FALSE(TakesCurrentTheme(W::BatteryWarning, moment));
+    EXPECT_EQ(ThemeTagFor(W::BatteryWarning, 6), BlendTag);
+    EXPECT_EQ(ThemeTagFor(W::About, 6), 6);
+}
+
+TEST(UiThemes, EveryThemeFillsTheWholeStyleSheetAndLooksItsOwnWay)
+{
+    std::set<QString> sheets;
+    for (const UiTheme &theme : UiThemes()) {
+        const ThemeLook look = LoadThemeLook(theme.tag);
+        ASSERT_FALSE(look.styleSheet.isEmpty()) << theme.name;
+        EXPECT_FALSE(look.styleSheet.contains(QLatin1Char('@'))) << theme.name << " leaves a value unfilled";
+        for (const char *control : {"QMenuBar", "QTabBar::tab", "QPushButton", "QCheckBox", "QRadioButton", "QLineEdit",
+                                    "QSpinBox", "QComboBox", "QTableView", "QHeaderView::section", "QScrollBar",
+                                    "QTextBrowser", "QProgressBar", "QToolTip"})
+            EXPECT_TRUE(look.styleSheet.contains(QLatin1String(control))) << control;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Text, QPalette::Highlight})
+            EXPECT_TRUE(look.palette.color(role).isValid()) << theme.name << " role " << role;
+        sheets.insert(look.styleSheet);
+    }
+    EXPECT_EQ(sheets.size(), 8u);
+    EXPECT_LT(LoadThemeLook(6).palette.color(QPalette::Window).lightness(), 60) << "Modern Dark is dark";
+    EXPECT_GT(LoadThemeLook(7).palette.color(QPalette::Window).lightness(), 220) << "Light is light";
+    EXPECT_TRUE(LoadThemeLook(DefaultLookTag).styleSheet.isEmpty());
+}
+
+TEST(UiThemes, ValuesFillTheTemplateAndTranslucentColoursBecomeRgba)
+{
+    const ThemeValues values = ParseThemeValues(QStringLiteral("# a comment\nbase: #80ffffff\ntext : #102030\n"));
+    EXPECT_EQ(values.size(), 2);
+    EXPECT_EQ(FillStyleSheet(QStringLiteral("a { background: @base; color: @text; border: @border; }"), values),
+              QStringLiteral("a { background: rgba(255, 255, 255, 128); color: #102030; border: @border; }"));
+}
+
+TEST(UiThemes, TheFileIsWrittenAsTheTagAloneButNeverCreatesItsFolder)
+{
+    TempFolder temp;
+    const QString folder = QString::fromStdString(temp.path().string());
+    ASSERT_TRUE(WriteStoredTheme(StyleFilePath(folder), 6));
+    EXPECT_EQ(themeFileText(StyleFilePath(folder)), QStringLiteral("6"));
+    EXPECT_EQ(ReadStoredTheme(StyleFilePath(folder)), 6);
+    EXPECT_FALSE(WriteStoredTheme(StyleFilePath(folder + QStringLiteral("/Zentavo 3")), 6));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Zentavo 3")));
+    EXPECT_EQ(ReadStoredTheme(StyleFilePath(folder + QStringLiteral("/Zentavo 3"))), DefaultLookTag);
+}
+
+TEST_F(ThemesTest, AChosenThemeIsWrittenAsItsTagAndAppliedAtTheNextStart)
+{
+    start();
+    EXPECT_TRUE(tickedEntries(*window).isEmpty());
+    EXPECT_TRUE(window->styleSheet().isEmpty());
+    themeEntry(*window, "ItemSkinModernDark")->trigger();
+    EXPECT_EQ(themeFileText(styleFile()), QStringLiteral("6"));
+    EXPECT_EQ(tickedEntries(*window), QStringList{QStringLiteral("ItemSkinModernDark")});
+    EXPECT_EQ(window->styleSheet(), LoadThemeLook(6).styleSheet);
+    EXPECT_EQ(window->backgroundChooser().styleSheet(), LoadThemeLook(6).styleSheet) << "the chooser follows";
+
+    themeEntry(*window, "ItemSkinJet")->trigger();
+    EXPECT_EQ(themeFileText(styleFile()), QStringLiteral("3"));
+    EXPECT_EQ(tickedEntries(*window), QStringList{QStringLiteral("ItemSkinJet")}) << "one radio group";
+
+    themeEntry(*window, "ItemSkinModernDark")->trigger();
+    restart();
+    EXPECT_EQ(tickedEntries(*window), QStringList{QStringLiteral("ItemSkinModernDark")});
+    EXPECT_EQ(window->styleSheet(), LoadThemeLook(6).styleSheet);
+    EXPECT_LT(window->palette().color(QPalette::Window).lightness(), 60);
+    EXPECT_EQ(CurrentTheme(), 6);
+}
+
+TEST_F(ThemesTest, TheHiddenSlateGrayThemeIsSelectedThroughTheFile)
+{
+    storeText("8");
+    start();
+    QAction *slate = themeEntry(*window, "ItemSkinModernSlateGray");
+    ASSERT_NE(slate, nullptr);
+    EXPECT_FALSE(slate->isVisible());
+    EXPECT_TRUE(slate->isChecked());
+    EXPECT_EQ(window->styleSheet(), LoadThemeLook(8).styleSheet);
+}
+
+TEST_F(ThemesTest, ZeroNineTextOrNoFileLeaveTheDefaultLook)
+{
+    for (const QByteArray &text : {QByteArray("0"), QByteArray("9"), QByteArray("Jet"), QByteArray()}) {
+        storeText(text);
+        restart();
+        EXPECT_TRUE(window->styleSheet().isEmpty()) << text.constData();
+        EXPECT_TRUE(tickedEntries(*window).isEmpty()) << text.constData();
+        EXPECT_EQ(CurrentTheme(), DefaultLookTag);
+    }
+    QFile::remove(styleFile());
+    restart();
+    EXPECT_TRUE(window->styleSheet().isEmpty());
+}
+
+TEST_F(ThemesTest, AChangeDuringACellEditDropsTheHalfTypedText)
+{
+    start();
+    TMyGrid &g = grid();
+    typeCell(0, TMyGrid::MassCol, QStringLiteral("5"));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(0, TMyGrid::MassCol)).center());
+    ASSERT_TRUE(g.isEditing());
+    QLineEdit *edit = qobject_cast<QLineEdit *>(g.indexWidget(g.currentIndex()));
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("7.2e2"));
+
+    themeEntry(*window, "ItemSkinLight")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(g.isEditing());
+    EXPECT_EQ(g.cellText(0, TMyGrid::MassCol), QStringLiteral("5"));
+    EXPECT_EQ(window->styleSheet(), LoadThemeLook(7).styleSheet);
+}
+
+} // namespace
