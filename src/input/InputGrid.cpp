@@ -128,7 +128,7 @@ void TMyGrid::setUpColumns()
     header->setSectionsClickable(false);
     for (int col = 0; col < ColumnTotal; ++col)
         header->resizeSection(col, Columns[size_t(col)].width);
-    header->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #87CEEB; border: none;"
+    header->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #87CEEB; color: black; border: none;"
                                          " border-right: 1px solid #6CA6CD; border-bottom: 1px solid #6CA6CD; }"));
     QFont bodyFont = font();
     bodyFont.setPixelSize(BodyFontPixels);

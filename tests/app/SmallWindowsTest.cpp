@@ -71,6 +71,18 @@ TEST(ChooserLayout, ThreeQuartersBelowANineHundredPixelView)
     EXPECT_EQ(ScaledRect(ThumbnailRect(9), 0.75), QRect(465, 30, 188, 113));
 }
 
+TEST(ChooserLayout, AThumbnailKeepsASingleStar)
+{
+    QImage field(1920, 1080, QImage::Format_RGB32);
+    field.fill(Qt::black);
+    field.setPixel(1000, 500, qRgb(255, 240, 200));
+    const QImage thumbnail = StarThumbnail(field, QSize(250, 150));
+    ASSERT_EQ(thumbnail.size(), QSize(250, 150));
+    EXPECT_EQ(thumbnail.pixel(1000 * 250 / 1920, 500 * 150 / 1080), qRgb(255, 240, 200));
+    EXPECT_EQ(thumbnail.pixel(10, 10), qRgb(0, 0, 0));
+    EXPECT_TRUE(StarThumbnail(QImage(), QSize(250, 150)).isNull());
+}
+
 // --- The chooser over a prepared simulation ---
 
 class BackgroundChooserTest : public AppStateTest {

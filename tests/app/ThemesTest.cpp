@@ -103,6 +103,7 @@ TEST(UiThemes, WhichWindowTakesTheThemeWhen)
     EXPECT_TRUE(TakesCurrentTheme(W::Main, M::Change));
     EXPECT_TRUE(TakesCurrentTheme(W::BackgroundChooser, M::Change));
     EXPECT_TRUE(TakesCurrentTheme(W::BackgroundChooser, M::Shown));
+    EXPECT_TRUE(TakesCurrentTheme(W::ActivityHint, M::Shown));
     for (W dialog : {W::About, W::Options, W::ChangeVelocities, W::Update}) {
         EXPECT_TRUE(TakesCurrentTheme(dialog, M::Created));
         EXPECT_FALSE(TakesCurrentTheme(dialog, M::Change));

@@ -1,6 +1,7 @@
 #include "app/activities/ActivityHint.h"
 
 #include "app/activities/TMyHtPanel.h"
+#include "app/themes/ThemeLook.h"
 
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@ TFormActivityHint::TFormActivityHint(QWidget *parent)
 
 void TFormActivityHint::showHint(const QString &file, const QWidget *centreOn)
 {
+    ApplyThemeAt(*this, ThemedWindow::ActivityHint, ThemeMoment::Shown);
     m_panel->loadPage(file);
     if (centreOn) {
         const QRect frame = centreOn->frameGeometry();

@@ -1,6 +1,7 @@
 #include "app/activities/FormHelp.h"
 
 #include "app/services/PagePrintService.h"
+#include "app/themes/ThemeLook.h"
 #include "core/MessageSink.h"
 
 #include <QFile>
@@ -62,6 +63,7 @@ bool THelpForm::loadHelp(const QString &file)
 
 void THelpForm::BtnPrintHelpClick()
 {
+    ApplyThemeAt(*this, ThemedWindow::Help, ThemeMoment::Printing);
     QFile page(m_file);
     if (!page.open(QIODevice::ReadOnly))
         return;

@@ -1,5 +1,6 @@
 #include "app/smallwindows/ChooserLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,3 +34,31 @@ QRect ScaledRect(const QRect &rect, double scale)
 }
 
 QString ThumbnailName(int backgroundNr) { return QStringLiteral("Image%1").arg(ImageNumber[backgroundNr - 1]); }
+
+QImage StarThumbnail(const QImage &starField, QSize size)
+{
+    if (starField.isNull() || size.isEmpty())
+        return {};
+    const QImage source = starField.convertToFormat(QImage::Format_RGB32);
+    QImage thumbnail(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const int top = y * source.height() / size.height();
+        const int bottom = std::max(top + 1, (y + 1) * source.height() / size.height());
+        auto *out = reinterpret_cast<QRgb *>(thumbnail.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int left = x * source.width() / size.width();
+            const int right = std::max(left + 1, (x + 1) * source.width() / size.width());
+            int r = 0, g = 0, b = 0;
+            for (int sy = top; sy < bottom; ++sy) {
+                const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(sy));
+                for (int sx = left; sx < right; ++sx) {
+                    r = std::max(r, qRed(line[sx]));
+                    g = std::max(g, qGreen(line[sx]));
+                    b = std::max(b, qBlue(line[sx]));
+                }
+            }
+            out[x] = qRgb(r, g, b);
+        }
+    }
+    return thumbnail;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -19,3 +20,7 @@ QRect ThumbnailRect(int backgroundNr);
 QRect ScaledRect(const QRect &rect, double scale);
 // The thumbnail control's name: the background numbers 1..4 sit on "Image3", "Image2", "Image1", "Image7".
 QString ThumbnailName(int backgroundNr);
+
+// A star field made small: each thumbnail pixel takes the brightest value of the pixels it covers, so that
+// single stars stay visible where averaging would blur them into the black. Null for a null source.
+QImage StarThumbnail(const QImage &starField, QSize size);

@@ -36,7 +36,8 @@ QPixmap aboutPicture()
 } // namespace
 
 TAboutForm::TAboutForm(const QUrl &makerAddress, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint)
+    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint)
     , Picture(new QLabel(this))
     , Label1(label(QStringLiteral("Zentavo"), 30, this))
     , Label2(label(QStringLiteral("ver. 3.11"), 16, this))

@@ -6,7 +6,6 @@
 #include "render/CoordinateAxes.h"
 #include "render/DrawtoScreen.h"
 
-#include <QImageReader>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -17,7 +16,8 @@ constexpr int ThumbnailMargin = 4;  // the button's frame around the picture
 } // namespace
 
 TFormBg::TFormBg(ProgramState &state, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint)
+    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint)
     , Layout1(new QWidget(this))
     , m_state(state)
 {
@@ -61,9 +61,8 @@ void TFormBg::loadThumbnails()
     m_thumbnailsLoaded = true;
     const QSize size = ThumbnailRect(1).size();
     for (int nr = 1; nr <= BackgroundCount; ++nr) {
-        QImageReader reader(m_state.MainViewport.BackgroundFolder + QStringLiteral("/Starfield%1L.jpg").arg(nr));
-        reader.setScaledSize(size);
-        const QImage picture = reader.read();
+        const QImage picture =
+            StarThumbnail(QImage(m_state.MainViewport.BackgroundFolder + QStringLiteral("/Starfield%1L.jpg").arg(nr)), size);
         QToolButton *thumbnail = m_thumbnails[nr - 1];
         thumbnail->setIcon(QPixmap::fromImage(picture));
         // A missing picture still leaves a button to click: the view then falls back to plain black.

@@ -11,7 +11,8 @@
 #include <QVBoxLayout>
 
 TFormBatteryWarning::TFormBatteryWarning(const QString &markerFile, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
+    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , Memo1(new QPlainTextEdit(this))
     , Button1(new QPushButton(QStringLiteral("OK"), this))
     , Button2(new QPushButton(QStringLiteral("Don't show again"), this))

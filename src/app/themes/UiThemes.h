@@ -25,8 +25,7 @@ const std::array<UiTheme, 8> &UiThemes();
 const UiTheme *ThemeByTag(int tag);
 
 // The tag a theme file's text names: a whole number 1..8 (surrounding white space and a byte-order mark
-// allowed); anything else,
-// text, an empty file, 0 or 9, gives DefaultLookTag.
+// allowed); anything else, text, an empty file, 0 or 9, gives DefaultLookTag.
 int ThemeTagFromText(const QByteArray &text);
 
 QString StyleFilePath(const QString &programFolder);
@@ -36,8 +35,20 @@ int ReadStoredTheme(const QString &styleFile);
 // of the activities). False when it could not be written.
 bool WriteStoredTheme(const QString &styleFile, int tag);
 
-// The windows that carry a theme, and the moments at which they may take the main window's current one.
-enum class ThemedWindow { Main, BackgroundChooser, About, Options, ChangeVelocities, Update, Help, BatteryWarning };
+// The windows that carry a theme, and the moments at which they take the main window's current one: the
+// main window at start and at each change, the chooser at each change and when shown, the dialogs when
+// created, the help window when it prints, the activity hint window each time it shows a hint.
+enum class ThemedWindow {
+    Main,
+    BackgroundChooser,
+    About,
+    Options,
+    ChangeVelocities,
+    Update,
+    Help,
+    ActivityHint,
+    BatteryWarning
+};
 enum class ThemeMoment { Start, Change, Shown, Created, Printing };
 bool TakesCurrentTheme(ThemedWindow window, ThemeMoment moment);
 // The tag a window shows at a moment it takes a theme: the current one, except the battery warning,

@@ -1,5 +1,6 @@
 #include "app/update/FormWebUpdate.h"
 
+#include "app/themes/ThemeLook.h"
 #include "app/update/InstallerFile.h"
 #include "app/update/UpdateServer.h"
 #include "core/MessageSink.h"
@@ -52,6 +53,7 @@ TFormUpdate::TFormUpdate(QWidget &mainWindow, const UpdateSettings &settings, Pe
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Download and install new version"));
     buildContent();
+    ApplyThemeAt(*this, ThemedWindow::Update, ThemeMoment::Created);
     setFixedSize(480, 320);
     move(UpdateWindowPosition(mainWindow.geometry(), size()));
 }
