@@ -4,6 +4,7 @@
 #include "app/themes/ThemeLook.h"
 #include "app/themes/UiThemes.h"
 #include "app/window/MainMenus.h"
+#include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/SimulationPage.h"
 
@@ -135,6 +136,7 @@ TEST(UiThemes, EveryThemeFillsTheWholeStyleSheetAndLooksItsOwnWay)
     EXPECT_LT(LoadThemeLook(6).palette.color(QPalette::Window).lightness(), 60) << "Modern Dark is dark";
     EXPECT_GT(LoadThemeLook(7).palette.color(QPalette::Window).lightness(), 220) << "Light is light";
     EXPECT_TRUE(LoadThemeLook(DefaultLookTag).styleSheet.isEmpty());
+    EXPECT_EQ(LoadThemeLook(5).fontFamily, QStringLiteral("DejaVu Serif"));
 }
 
 TEST(UiThemes, ValuesFillTheTemplateAndTranslucentColoursBecomeRgba)
@@ -162,7 +164,9 @@ TEST_F(ThemesTest, AChosenThemeIsWrittenAsItsTagAndAppliedAtTheNextStart)
     start();
     EXPECT_TRUE(tickedEntries(*window).isEmpty());
     EXPECT_TRUE(window->styleSheet().isEmpty());
+    const QString readoutFamily = window->page().readout()->font().family();
     themeEntry(*window, "ItemSkinModernDark")->trigger();
+    EXPECT_EQ(window->page().readout()->font().family(), readoutFamily) << "the readout keeps its fixed-width letters";
     EXPECT_EQ(themeFileText(styleFile()), QStringLiteral("6"));
     EXPECT_EQ(tickedEntries(*window), QStringList{QStringLiteral("ItemSkinModernDark")});
     EXPECT_EQ(window->styleSheet(), LoadThemeLook(6).styleSheet);

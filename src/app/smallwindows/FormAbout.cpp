@@ -56,7 +56,8 @@ TAboutForm::TAboutForm(const QUrl &makerAddress, QWidget *mainWindow)
     Label1->setStyleSheet(QStringLiteral("color: #C904A7; font-family: \"Arial Rounded MT\", \"DejaVu Sans\";"));
     Label2->setStyleSheet(QStringLiteral("color: black;"));
     Label4->setVisible(m_makerAddress.isValid());
-    Label4->setText(QStringLiteral("<a href=\"%1\" style=\"color: #1a4fd0;\">%2</a>")
+    // The link takes the theme's link colour (blue in the default look).
+    Label4->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                         .arg(m_makerAddress.toString(QUrl::FullyEncoded).toHtmlEscaped(),
                              m_makerAddress.toDisplayString().toHtmlEscaped()));
     Label4->setCursor(Qt::PointingHandCursor);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QFont>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -95,7 +96,8 @@ ThemeLook LoadThemeLook(int tag)
     if (!theme)
         return {};
     const ThemeValues values = ParseThemeValues(resourceText(paletteResource(*theme)));
-    return {FillStyleSheet(resourceText(QStringLiteral(":/themes/Theme.qss")), values), ThemePalette(values)};
+    return {FillStyleSheet(resourceText(QStringLiteral(":/themes/Theme.qss")), values), ThemePalette(values),
+            values.value(QStringLiteral("fontFamily"))};
 }
 
 void ApplyTheme(QWidget &window, int tag)
@@ -103,6 +105,10 @@ void ApplyTheme(QWidget &window, int tag)
     const ThemeLook look = LoadThemeLook(tag);
     // The palette first: the style sheet's own colours then win where it names them.
     window.setPalette(look.palette);
+    QFont font;  // sets only the family: the rest stays inherited
+    if (!look.fontFamily.isEmpty())
+        font.setFamily(look.fontFamily);
+    window.setFont(font);
     window.setStyleSheet(look.styleSheet);
 }
 

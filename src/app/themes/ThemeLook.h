@@ -9,11 +9,13 @@
 class QWidget;
 
 // What a theme looks like: its palette file (":/themes/<name>.palette", lines "key: value") filled into
-// the common style sheet (":/themes/Theme.qss", where @key stands for the value), and a QPalette of the
-// same colours for what the style sheet does not reach (check marks, text views' documents, links).
+// the common style sheet (":/themes/Theme.qss", where @key stands for the value), a QPalette of the same
+// colours for what the style sheet does not reach (text views' documents, links), and the letters' family,
+// given as the window's font so that controls with a font of their own (the fixed-width readouts) keep it.
 struct ThemeLook {
     QString styleSheet;  // empty for the platform's own look
     QPalette palette;
+    QString fontFamily;  // empty for the platform's own
 };
 
 using ThemeValues = QMap<QString, QString>;
