@@ -226,6 +226,18 @@ TEST_F(ThemesTest, AChangeDuringACellEditDropsTheHalfTypedText)
     EXPECT_FALSE(g.isEditing());
     EXPECT_EQ(g.cellText(0, TMyGrid::MassCol), QStringLiteral("5"));
     EXPECT_EQ(window->styleSheet(), LoadThemeLook(7).styleSheet);
+
+    // The name's editor, a combo box of presets, drops its text too.
+    typeName(0, QStringLiteral("Sun"));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(1, TMyGrid::NameCol)).center());
+    auto *combo = qobject_cast<QComboBox *>(g.indexWidget(g.currentIndex()));
+    ASSERT_NE(combo, nullptr);
+    QTest::keyClicks(combo, QStringLiteral("Jup"));
+    themeEntry(*window, "ItemSkinJet")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(g.isEditing());
+    EXPECT_EQ(g.cellText(1, TMyGrid::NameCol), QString());
+    EXPECT_EQ(g.cellText(0, TMyGrid::NameCol), QStringLiteral("Sun"));
 }
 
 } // namespace

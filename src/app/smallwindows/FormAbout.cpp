@@ -46,7 +46,6 @@ TAboutForm::TAboutForm(const QUrl &makerAddress, QWidget *mainWindow)
     , m_makerAddress(makerAddress)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setAttribute(Qt::WA_DeleteOnClose);
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Rectangle1"));
     panel->setStyleSheet(QStringLiteral("#Rectangle1 { background: #A39F9F; border-radius: 10px; }"));
@@ -102,6 +101,6 @@ void TAboutForm::Label4Click() { TUrlOpen::Open(m_makerAddress.toString(QUrl::Fu
 
 void MnAboutClick(QWidget *mainWindow)
 {
-    auto *about = new TAboutForm(MakerAddressFrom(AboutSettingsFile()), mainWindow);
-    about->exec();
+    TAboutForm about(MakerAddressFrom(AboutSettingsFile()), mainWindow);
+    about.exec();
 }
