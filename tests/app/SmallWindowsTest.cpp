@@ -307,6 +307,7 @@ TEST(TAboutForm, ShowsNameVersionAndOpensTheMakersAddressInTheBrowser)
         EXPECT_EQ(about.Label1->text(), QStringLiteral("Zentavo"));
         EXPECT_EQ(about.Label2->text(), QStringLiteral("ver. 3.11"));
         EXPECT_TRUE(about.Label4->text().contains(QStringLiteral("https://www.zentavo.example/")));
+        EXPECT_TRUE(about.Label4->text().contains(ThemeLinkColor(7).name())) << "the theme's link colour";
         EXPECT_FALSE(about.Picture->pixmap().isNull()) << "the program's picture";
         EXPECT_TRUE(about.Button1->isDefault());
         EXPECT_EQ(QApplication::focusWidget(), about.Button1);

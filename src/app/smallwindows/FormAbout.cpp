@@ -56,8 +56,9 @@ TAboutForm::TAboutForm(const QUrl &makerAddress, QWidget *mainWindow)
     Label2->setStyleSheet(QStringLiteral("color: black;"));
     Label4->setVisible(m_makerAddress.isValid());
     // The link takes the theme's link colour (blue in the default look).
-    Label4->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+    Label4->setText(QStringLiteral("<a href=\"%1\" style=\"color: %2;\">%3</a>")
                         .arg(m_makerAddress.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                             ThemeLinkColor(CurrentTheme()).name(),
                              m_makerAddress.toDisplayString().toHtmlEscaped()));
     Label4->setCursor(Qt::PointingHandCursor);
     Label4->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

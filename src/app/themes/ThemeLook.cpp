@@ -100,6 +100,11 @@ ThemeLook LoadThemeLook(int tag)
             values.value(QStringLiteral("fontFamily"))};
 }
 
+QColor ThemeLinkColor(int tag)
+{
+    return ThemeByTag(tag) ? LoadThemeLook(tag).palette.color(QPalette::Link) : QPalette().color(QPalette::Link);
+}
+
 void ApplyTheme(QWidget &window, int tag)
 {
     const ThemeLook look = LoadThemeLook(tag);

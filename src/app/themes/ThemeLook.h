@@ -28,6 +28,9 @@ QPalette ThemePalette(const ThemeValues &values);
 
 // The look of a tag; DefaultLookTag (or any number that is no theme) gives the platform's look.
 ThemeLook LoadThemeLook(int tag);
+// The colour of links in a theme: rich-text labels name it in their text, because a style sheet cannot
+// set it and replaces the palette that carries it.
+QColor ThemeLinkColor(int tag);
 // Restyles the window and everything in it.
 void ApplyTheme(QWidget &window, int tag);
 
