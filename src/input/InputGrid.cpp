@@ -3,6 +3,7 @@
 #include "input/BodyPictures.h"
 #include "input/ColourPicker.h"
 #include "input/GridDelegate.h"
+#include "input/NameEditor.h"
 #include "input/SolarSystemData.h"
 #include "render/GradientCircle.h"
 
@@ -12,11 +13,13 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -100,7 +103,12 @@ TMyGrid::TMyGrid(QWidget *parent, const QString &objectsFolder)
     setUpColumns();
     setRowCountAndHeight(2);
     connect(m_delegate, &GridDelegate::colourEditorReady, this, &TMyGrid::colourEditorReady);
-    connect(m_delegate, &GridDelegate::cellEdited, this, &TMyGrid::cellEdited);
+    connect(m_delegate, &GridDelegate::nameEntered, this, [this](const QModelIndex &index) {
+        nameEditDone(index.row());
+    });
+    connect(m_delegate, &GridDelegate::colourChosen, this, [this](const QModelIndex &index) {
+        colourEditDone(index.row());
+    });
     connect(m_centralGroup, &QButtonGroup::buttonClicked, this, &TMyGrid::centralBodyClicked);
     connect(qApp, &QApplication::focusChanged, this, &TMyGrid::focusChanged);
 }
@@ -146,7 +154,9 @@ void TMyGrid::setUpColumns()
     setVerticalScrollMode(ScrollPerPixel);
     setSelectionMode(NoSelection);
     setWordWrap(false);
-    setEditTriggers(AllEditTriggers);
+    // A cell becomes current also when a row is deleted or a file is opened: only the user's click and keys
+    // start an edit (see mousePressEvent and keyPressEvent).
+    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
     setFixedWidth(width);
 }
 
@@ -336,14 +346,6 @@ void TMyGrid::FillRowFromPreset(int Row)
     setRowData(Row, data);
 }
 
-void TMyGrid::cellEdited(const QModelIndex &index)
-{
-    if (index.column() == NameCol)
-        nameEditDone(index.row());
-    else if (index.column() == ColorCol)
-        colourEditDone(index.row());
-}
-
 void TMyGrid::nameEditDone(int row)
 {
     const QString file = BodyPictures::pictureFile(m_objectsFolder, cellText(row, NameCol));
@@ -400,8 +402,30 @@ void TMyGrid::mousePressEvent(QMouseEvent *event)
     QTableWidget::mousePressEvent(event);
     // A click edits at once, also on the cell that already has the focus.
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid() && (index.flags() & Qt::ItemIsEditable) && state() != EditingState)
-        edit(index);
+    m_clickedName = QModelIndex();
+    if (index.isValid() && (index.flags() & Qt::ItemIsEditable) && state() != EditingState && edit(index, AllEditTriggers, event)
+        && index.column() == NameCol)
+        m_clickedName = index;
+}
+
+void TMyGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTableWidget::mouseReleaseEvent(event);
+    // The preset list drops down once the click is over, so that the release cannot choose an entry.
+    if (auto *names = qobject_cast<NameEditor *>(indexWidget(m_clickedName)))
+        names->showPopup();
+    m_clickedName = QModelIndex();
+}
+
+void TMyGrid::keyPressEvent(QKeyEvent *event)
+{
+    QTableWidget::keyPressEvent(event);
+    static constexpr Qt::Key EditingKeys[] = {Qt::Key_Up,  Qt::Key_Down,    Qt::Key_Left,   Qt::Key_Right,
+                                              Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter};
+    const bool editingKey = std::find(std::begin(EditingKeys), std::end(EditingKeys), event->key())
+        != std::end(EditingKeys);
+    if (editingKey && state() != EditingState && (currentIndex().flags() & Qt::ItemIsEditable))
+        edit(currentIndex());
 }
 
 bool TMyGrid::holds(const QWidget *widget) const
