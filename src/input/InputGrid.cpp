@@ -3,9 +3,7 @@
 #include "input/BodyPictures.h"
 #include "input/ColourPicker.h"
 #include "input/GridDelegate.h"
-#include "input/NameEditor.h"
 #include "input/SolarSystemData.h"
-#include "render/GradientCircle.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -13,13 +11,9 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QRadioButton>
-#include <QTimer>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -346,99 +340,8 @@ void TMyGrid::FillRowFromPreset(int Row)
     setRowData(Row, data);
 }
 
-void TMyGrid::nameEditDone(int row)
-{
-    const QString file = BodyPictures::pictureFile(m_objectsFolder, cellText(row, NameCol));
-    QImage image;
-    if (file.isEmpty() || !image.load(file))
-        return;
-    showPicture(row, image);
-    FillRowFromPreset(row);
-}
-
-void TMyGrid::colourEditDone(int row)
-{
-    if (BodyPictures::pictureFile(m_objectsFolder, cellText(row, NameCol)).isEmpty())
-        showPicture(row, TSphere2D::Render(RowHeight, cellColor(row)));
-}
-
-void TMyGrid::colourEditorReady(ColourPicker *picker)
-{
-    m_colourEditor = picker;
-    connect(picker, &ColourPicker::colorSelected, this, [this] {
-        FClose = true;
-        FTimer->start();
-    });
-    if (!FTimer) {
-        FTimer = new QTimer(this);
-        FTimer->setSingleShot(true);
-        FTimer->setInterval(1);
-        connect(FTimer, &QTimer::timeout, this, &TMyGrid::timerTick);
-    }
-    FTimer->start();
-}
-
-void TMyGrid::timerTick()
-{
-    if (m_colourEditor) {
-        if (FClose) {
-            commitData(m_colourEditor);
-            closeEditor(m_colourEditor, QAbstractItemDelegate::NoHint);
-        } else {
-            m_colourEditor->dropDown();
-        }
-    }
-    FClose = false;
-}
-
 void TMyGrid::centralBodyClicked()
 {
     if (ARadioButtonChecked() && m_linked.RbCM)
         uncheckRadio(m_linked.RbCM);
-}
-
-void TMyGrid::mousePressEvent(QMouseEvent *event)
-{
-    QTableWidget::mousePressEvent(event);
-    // A click edits at once, also on the cell that already has the focus.
-    const QModelIndex index = indexAt(event->position().toPoint());
-    m_clickedName = QModelIndex();
-    if (index.isValid() && (index.flags() & Qt::ItemIsEditable) && state() != EditingState && edit(index, AllEditTriggers, event)
-        && index.column() == NameCol)
-        m_clickedName = index;
-}
-
-void TMyGrid::mouseReleaseEvent(QMouseEvent *event)
-{
-    QTableWidget::mouseReleaseEvent(event);
-    // The preset list drops down once the click is over, so that the release cannot choose an entry.
-    if (auto *names = qobject_cast<NameEditor *>(indexWidget(m_clickedName)))
-        names->showPopup();
-    m_clickedName = QModelIndex();
-}
-
-void TMyGrid::keyPressEvent(QKeyEvent *event)
-{
-    QTableWidget::keyPressEvent(event);
-    static constexpr Qt::Key EditingKeys[] = {Qt::Key_Up,  Qt::Key_Down,    Qt::Key_Left,   Qt::Key_Right,
-                                              Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter};
-    const bool editingKey = std::find(std::begin(EditingKeys), std::end(EditingKeys), event->key())
-        != std::end(EditingKeys);
-    if (editingKey && state() != EditingState && (currentIndex().flags() & Qt::ItemIsEditable))
-        edit(currentIndex());
-}
-
-bool TMyGrid::holds(const QWidget *widget) const
-{
-    // Walks across window borders too: the colour palette is a pop-up window of an editor.
-    for (; widget; widget = widget->parentWidget())
-        if (widget == this)
-            return true;
-    return false;
-}
-
-void TMyGrid::focusChanged(QWidget *old, QWidget *now)
-{
-    if (holds(old) && !holds(now))
-        ExitGrid();
 }

@@ -105,6 +105,7 @@ signals:
     void heightChanged(int height);
 
 protected:
+    // Editing by the user (InputGridEditing.cpp).
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

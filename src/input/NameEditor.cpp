@@ -66,6 +66,8 @@ void NameEditor::setName(const QString &text)
 {
     setCurrentIndex(-1);
     setEditText(text);
+    // As in the other cells, typing replaces the name.
+    lineEdit()->selectAll();
     m_entered = false;
 }
 
