@@ -7,16 +7,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <functional>
-
 namespace {
 
-using Gesture = std::function<void(LoadedGrid &)>;
+class NameEdits;
 
 // Ways of finishing the edit of Earth's name (row 1) and the name it should have afterwards.
 struct NameEdit {
     const char *what;
-    void (*gesture)(LoadedGrid &);
+    void (*gesture)(NameEdits &);
     const char *name;  // the name afterwards
     bool fills;        // the row now holds the name's preset
 };
@@ -26,7 +24,6 @@ public:
     void clickName() { click(1, TMyGrid::NameCol); }
     void clickMass() { click(0, TMyGrid::MassCol); }
     void type(const QString &text) { typeIntoName(1, text); }
-    void press(Qt::Key k) { key(k); }
     void chooseFromList(const QString &name)
     {
         clickName();
@@ -44,51 +41,45 @@ public:
 };
 
 const NameEdit NameEditCases[] = {
-    {"click then click elsewhere", [](LoadedGrid &g) {
-         auto &t = static_cast<NameEdits &>(g);
+    {"click then click elsewhere", [](NameEdits &t) {
          t.clickName();
          t.clickMass();
          t.clickMass();
      }, "Earth", false},
-    {"click then Enter", [](LoadedGrid &g) {
-         auto &t = static_cast<NameEdits &>(g);
+    {"click then Enter", [](NameEdits &t) {
          t.clickName();
-         t.press(Qt::Key_Return);
-         t.press(Qt::Key_Return);
+         t.key(Qt::Key_Return);
+         t.key(Qt::Key_Return);
      }, "Earth", false},
-    {"click then Tab", [](LoadedGrid &g) {
-         auto &t = static_cast<NameEdits &>(g);
+    {"click then Tab", [](NameEdits &t) {
          t.clickName();
-         t.press(Qt::Key_Tab);
-         t.press(Qt::Key_Tab);
+         t.key(Qt::Key_Tab);
+         t.key(Qt::Key_Tab);
      }, "Earth", false},
-    {"arrow keys down the name column", [](LoadedGrid &g) {
-         auto &t = static_cast<NameEdits &>(g);
+    {"arrow keys down the name column", [](NameEdits &t) {
          t.click(0, TMyGrid::NameCol);
-         t.press(Qt::Key_Escape);
-         t.press(Qt::Key_Down);
-         t.press(Qt::Key_Down);
-         t.press(Qt::Key_Up);
-         t.press(Qt::Key_Escape);
+         t.key(Qt::Key_Escape);
+         t.key(Qt::Key_Down);
+         t.key(Qt::Key_Down);
+         t.key(Qt::Key_Up);
+         t.key(Qt::Key_Escape);
      }, "Earth", false},
-    {"the same name typed again", [](LoadedGrid &g) {
-         auto &t = static_cast<NameEdits &>(g);
+    {"the same name typed again", [](NameEdits &t) {
          t.type("Earth");
-         t.press(Qt::Key_Return);
+         t.key(Qt::Key_Return);
      }, "Earth", true},
-    {"changed and changed back", [](LoadedGrid &g) {
-         auto &t = static_cast<NameEdits &>(g);
+    {"changed and changed back", [](NameEdits &t) {
          t.type("Earthx");
-         t.press(Qt::Key_Backspace);
-         t.press(Qt::Key_Tab);
+         t.key(Qt::Key_Backspace);
+         t.key(Qt::Key_Tab);
      }, "Earth", true},
-    {"another preset chosen from the list", [](LoadedGrid &g) {
-         static_cast<NameEdits &>(g).chooseFromList("Moon");
-         static_cast<NameEdits &>(g).clickMass();
+    {"another preset chosen from the list", [](NameEdits &t) {
+         t.chooseFromList("Moon");
+         t.clickMass();
      }, "Moon", true},
-    {"the same preset chosen from the list", [](LoadedGrid &g) {
-         static_cast<NameEdits &>(g).chooseFromList("Earth");
-         static_cast<NameEdits &>(g).clickMass();
+    {"the same preset chosen from the list", [](NameEdits &t) {
+         t.chooseFromList("Earth");
+         t.clickMass();
      }, "Earth", true},
 };
 
@@ -118,13 +109,13 @@ INSTANTIATE_TEST_SUITE_P(TMyGrid, NameEdits, ::testing::ValuesIn(NameEditCases),
 namespace {
 
 // Typed names are kept as typed: nothing completes them, nothing matches them without regard to case.
-struct TypedName {
+struct TypedNameCase {
     const char *what;
     const char *typed;
     Qt::Key finish;
 };
 
-const TypedName TypedNames[] = {
+const TypedNameCase TypedNameCases[] = {
     {"start of Earth", "Ear", Qt::Key_Return},
     {"start of Red Dwarf", "Red", Qt::Key_Return},
     {"start of Satellite in lower case", "sat", Qt::Key_Tab},
@@ -133,11 +124,11 @@ const TypedName TypedNames[] = {
     {"a preset with a trailing blank", "Moon ", Qt::Key_Return},
 };
 
-class TypedNames_ : public LoadedGrid, public ::testing::WithParamInterface<TypedName> {};
+class TypedNames : public LoadedGrid, public ::testing::WithParamInterface<TypedNameCase> {};
 
 }  // namespace
 
-TEST_P(TypedNames_, AreStoredAsTypedAndFillNothing)
+TEST_P(TypedNames, AreStoredAsTypedAndFillNothing)
 {
     typeIntoName(1, GetParam().typed);
     key(GetParam().finish);
@@ -147,7 +138,7 @@ TEST_P(TypedNames_, AreStoredAsTypedAndFillNothing)
     EXPECT_EQ(grid.TableRows(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(TMyGrid, TypedNames_, ::testing::ValuesIn(TypedNames), NameFromWhat());
+INSTANTIATE_TEST_SUITE_P(TMyGrid, TypedNames, ::testing::ValuesIn(TypedNameCases), NameFromWhat());
 
 TEST_F(LoadedGrid, AClickOnTheNameCellOpensThePresetListAndAnotherClickClosesIt)
 {
@@ -186,24 +177,24 @@ TEST_F(LoadedGrid, TypingWhileTheListIsOpenWritesTheName)
 namespace {
 
 // Where the focus is when Delete Body is pressed.
-struct Deletion {
+struct DeletionCase {
     const char *what;
     int row;
     int col;
 };
 
-const Deletion Deletions[] = {
+const DeletionCase DeletionCases[] = {
     {"Earth's scale being edited", 1, TMyGrid::ScaleCol},
     {"Earth's name being edited", 1, TMyGrid::NameCol},
     {"Earth's colour being edited", 1, TMyGrid::ColorCol},
     {"Moon's x being edited", 2, TMyGrid::PosXCol},
 };
 
-class Deletions_ : public LoadedGrid, public ::testing::WithParamInterface<Deletion> {};
+class Deletions : public LoadedGrid, public ::testing::WithParamInterface<DeletionCase> {};
 
 }  // namespace
 
-TEST_P(Deletions_, DeleteBodyStartsNoEditAndKeepsTheOtherRows)
+TEST_P(Deletions, DeleteBodyStartsNoEditAndKeepsTheOtherRows)
 {
     click(GetParam().row, GetParam().col);
     ASSERT_TRUE(grid.isEditing());
@@ -221,4 +212,4 @@ TEST_P(Deletions_, DeleteBodyStartsNoEditAndKeepsTheOtherRows)
     EXPECT_EQ(grid.TableRows(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(TMyGrid, Deletions_, ::testing::ValuesIn(Deletions), NameFromWhat());
+INSTANTIATE_TEST_SUITE_P(TMyGrid, Deletions, ::testing::ValuesIn(DeletionCases), NameFromWhat());
