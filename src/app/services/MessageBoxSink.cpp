@@ -1,4 +1,4 @@
-#include "app/MessageBoxSink.h"
+#include "app/services/MessageBoxSink.h"
 
 #include <QMessageBox>
 
