@@ -54,6 +54,10 @@ MainMenus::MainMenus(QMainWindow *window)
     MenuVarDt = checkEntry(misc, QStringLiteral("Variable Time Interval"));
     MnReverseOrbits = checkEntry(misc, QStringLiteral("Reverse Orbits"));
 
+    HelpMenu = bar->addMenu(QStringLiteral("Help"));
+    MenuTutorial = entry(HelpMenu, QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
+    MnCheckUpdates = entry(HelpMenu, QStringLiteral("Check For Updates"));
+
     ActionStartStop = new QAction(QStringLiteral("Start"), this);
     ActionStartStop->setToolTip(QStringLiteral("Start or stop the simulation."));
     ActionZoomIn = new QAction(QStringLiteral("Zoom in"), this);

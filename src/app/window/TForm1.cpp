@@ -1,7 +1,10 @@
 #include "app/window/TForm1.h"
 
+#include "app/activities/FormHelp.h"
 #include "app/simulation/RunControl.h"
 #include "app/simulation/SimulationControls.h"
+#include "app/update/FormWebUpdate.h"
+#include "app/update/UpdateCheck.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
 #include "app/window/ParametersDrawer.h"
@@ -10,14 +13,9 @@
 #include "app/window/ViewportWidget.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTabWidget>
-
-namespace {
-
-enum Tab { TabSimulation, TabActivities, TabGraphs, TabField };
-
-} // namespace
 
 TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList arguments, QWidget *parent)
     : QMainWindow(parent)
@@ -33,16 +31,23 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     setWindowTitle(QStringLiteral("Zentavo"));
     setWindowIcon(ProgramIcon(QStringLiteral("Zentavo")));
     setMinimumSize(200, 200);
+    ProgramFolder = QCoreApplication::applicationDirPath();
     resize(1600, 900);
     buildTabs();
     wireMenus();
     wireSwitches();
     wirePage();
+    buildFieldTab();
+    buildActivitiesTab();
+    wireHelpMenu();
+    connect(TabControl1, &QTabWidget::currentChanged, this, &TForm1::tabChanged);
 }
 
 TForm1::~TForm1()
 {
     m_state->MainViewport.TimerViewPort.stop();
+    // A download still running writes into the state's pending installer as it is abandoned.
+    delete m_updateCheck->updateWindow();
     // The widgets show the state's viewport: they go first.
     delete TabControl1;
 }
@@ -157,6 +162,7 @@ void TForm1::FormShow()
 {
     m_state->FormScale = float(devicePixelRatioF());
     m_state->MainViewport.setFormScale(m_state->FormScale);
+    m_state->FieldViewport.setFormScale(m_state->FormScale);
     m_state->VarDtHintPending = true;
     ActionNewSimExecute();
     if (!m_arguments.isEmpty() && QFileInfo(m_arguments.constFirst()).isFile())

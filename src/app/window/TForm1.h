@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/activities/ActivitesViewer.h"
 #include "app/services/ProgramServices.h"
 #include "app/state/ProgramState.h"
 #include "app/state/SetupControls.h"
@@ -9,10 +10,15 @@
 
 #include <memory>
 
+class FieldPanel;
 class MainMenus;
+class QPlainTextEdit;
 class QTabWidget;
 class RunControl;
 class SimulationPage;
+class TFormActivityHint;
+class THelpForm;
+class UpdateCheck;
 struct OpenOutcome;
 
 // The main window: the menus, the four tabs and the Simulation tab's page, wired to the program state,
@@ -24,6 +30,8 @@ public:
     TForm1(ProgramServices services, NumberLocale locale, QStringList arguments = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
+    enum Tab { TabSimulation, TabActivities, TabGraphs, TabField };
+
     ProgramState &state() { return *m_state; }
     MainMenus &menus() { return *m_menus; }
     SimulationPage &page() { return *m_page; }
@@ -31,6 +39,13 @@ public:
     QTabWidget &tabs() { return *TabControl1; }
     QWidget *GraphsRect = nullptr;  // the Graphs tab's content area
     QWidget *PanelField = nullptr;  // the Gravitational Field tab's content area
+    FieldPanel *fieldPanel() const { return m_fieldPanel; }
+    ActivitesViewer *activities() const { return m_activities; }
+    TFormActivityHint *activityHint() const { return m_hint; }
+    THelpForm *helpWindow() const { return m_help.get(); }
+    UpdateCheck *updateCheck() const { return m_updateCheck; }
+    QPlainTextEdit *MemoWait = nullptr;  // the update check's notice, over whichever tab shows
+    QString ProgramFolder;               // the executable's folder, which holds "Help"
 
     // File commands (TForm1Files.cpp).
     void ActionNewSimExecute();
@@ -42,9 +57,17 @@ public:
     void btOKClick();
     void ActionEnable(bool enable);
 
+    // The tabs and what hangs on them (TForm1Field.cpp, TForm1Activities.cpp).
+    void TabItem1Click();
+    void TabItem2Click();
+    void TabItem4Click();
+    void CbFieldClick();
+    void MenuTutorialClick();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildTabs();
@@ -52,6 +75,13 @@ private:
     void wireSwitches();
     void wirePage();
     void FormShow();
+    void buildFieldTab();
+    void buildActivitiesTab();
+    void wireHelpMenu();
+    void tabChanged(int index);
+    void clearTabContents();
+    void showActivityBeside(const QString &simulationFile, const OpenOutcome &outcome, ActivitesViewer::PageSearch search);
+    void refreshFieldTab();
 
     SetupControls readControls() const;
     void showControls(const SetupControls &controls);
@@ -73,5 +103,10 @@ private:
     RunControl *m_run;
     QTabWidget *TabControl1;
     SimulationPage *m_page;
+    FieldPanel *m_fieldPanel = nullptr;
+    TFormActivityHint *m_hint = nullptr;
+    ActivitesViewer *m_activities = nullptr;
+    std::unique_ptr<THelpForm> m_help;
+    UpdateCheck *m_updateCheck = nullptr;
     bool m_shown = false;
 };

@@ -38,7 +38,9 @@ void TForm1::ActionOpenExecute()
         return;
     resetWindow();
     ResetForOpen(*m_state, BackgroundChoice::DrawNew);
-    fillFromFile(OpenSimulation(*m_state, path));
+    const OpenOutcome outcome = OpenSimulation(*m_state, path);
+    showActivityBeside(path, outcome, ActivitesViewer::PageSearch::HtmlThenHtm);
+    fillFromFile(outcome);
 }
 
 void TForm1::OpenParamString(const QString &fileName)
@@ -46,7 +48,9 @@ void TForm1::OpenParamString(const QString &fileName)
     resetWindow();
     // New has just drawn a star picture.
     ResetForOpen(*m_state, BackgroundChoice::Keep);
-    fillFromFile(OpenSimulation(*m_state, fileName));
+    const OpenOutcome outcome = OpenSimulation(*m_state, fileName);
+    showActivityBeside(fileName, outcome, ActivitesViewer::PageSearch::HtmlOnly);
+    fillFromFile(outcome);
 }
 
 void TForm1::ActionSaveExecute()
@@ -70,9 +74,11 @@ void TForm1::resetWindow()
     m_page->timeDisplay()->setText(QStringLiteral("0"));
     m_page->readout()->hide();
     ActionEnable(false);
+    // Back on the Simulation tab first, so that hiding the others never makes one of them current.
+    TabControl1->setCurrentIndex(TabSimulation);
     for (int tab = 1; tab < TabControl1->count(); ++tab)
         TabControl1->setTabVisible(tab, false);
-    TabControl1->setCurrentIndex(0);
+    clearTabContents();
     m_page->drawer()->grid()->ResetGrid();
     m_page->openDrawer();
 }

@@ -25,6 +25,7 @@ void TForm1::btOKClick()
         return;
     const PreparationOutcome outcome = ConfirmSetup(*m_state, grid->BodyRecords(), readControls());
     m_page->drawer()->setCenterOfWindow(outcome.centerOfWindow);
+    refreshFieldTab();
     m_page->view()->update();
     if (!outcome.ok)
         return;
@@ -84,6 +85,7 @@ void TForm1::runningChanged(bool running)
 {
     m_page->controlPanel()->showRunning(running);
     m_page->drawerButton()->setEnabled(!running);
+    refreshFieldTab();
     m_menus->FileMenu->menuAction()->setEnabled(!running);
     for (QAction *action : m_menus->FileMenu->actions())
         action->setEnabled(!running && (action != m_menus->ActionSave || m_state->hasSimulation()));
