@@ -172,6 +172,25 @@ TEST_F(ActivitiesTabTest, TheCommandLineLooksOnlyForTheHtmlPage)
     EXPECT_TRUE(activitiesTabVisible());
 }
 
+TEST_F(ActivitiesTabTest, AResizeMadeOnAnotherTabReachesTheFieldAndItsBodies)
+{
+    start();
+    dialogs.answers << activity(QStringLiteral("Binary"), {QStringLiteral(".html")});
+    window->menus().ActionOpen->trigger();
+    window->page().drawer()->fieldBox()->setChecked(true);
+    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    ASSERT_TRUE(window->tabs().isTabVisible(TForm1::TabField)) << sink.only();
+    window->tabs().setCurrentIndex(TForm1::TabActivities);
+    window->resize(1000, 700);
+    QCoreApplication::processEvents();
+    window->tabs().setCurrentIndex(TForm1::TabField);
+    const TViewport2D &main = window->state().MainViewport;
+    EXPECT_EQ(QSizeF(main.width(), main.height()), QSizeF(window->fieldPanel()->size()));
+    // The two stars lie left and right of the middle, on the middle row, in the field as in the main view.
+    const TCelObjCollection &c = window->state().collection();
+    EXPECT_NEAR(c.AllCelObj[0].PrevScreenPos.Y, window->fieldPanel()->height() / 2.0, 1.0);
+}
+
 TEST_F(MainWindowTest, F1ShowsTheManualOrSaysItIsMissing)
 {
     start();

@@ -2,6 +2,7 @@
 
 #include "app/field/FieldPanel.h"
 #include "app/field/FieldTab.h"
+#include "app/simulation/SimulationControls.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/Pictures.h"
 #include "app/window/SimulationPage.h"
@@ -49,7 +50,13 @@ void TForm1::CbFieldClick() { FieldCheckBoxClicked(*m_page->drawer()->grid(), *m
 void TForm1::TabItem4Click()
 {
     m_activities->deactivate();
-    m_fieldPanel->drawField(m_state->MainViewport, m_state->collection());
+    // A hidden main view is not told of a resize made on another tab; the field needs the bodies where
+    // the main view, which fills the same area, draws them now.
+    const QSizeF size = m_fieldPanel->size();
+    const TViewport2D &main = m_state->MainViewport;
+    if (QSizeF(main.width(), main.height()) != size)
+        ResizeView(*m_state, float(size.width()), float(size.height()));
+    m_fieldPanel->drawField(main, m_state->collection());
 }
 
 // Offered once a simulation with the field switched on is prepared; not while it runs, because the field
