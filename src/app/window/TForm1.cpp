@@ -1,5 +1,6 @@
 #include "app/window/TForm1.h"
 
+#include "app/export/ExportEntries.h"
 #include "app/simulation/RunControl.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/window/ControlPanel.h"
@@ -38,6 +39,7 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     wireMenus();
     wireSwitches();
     wirePage();
+    wireExport();
 }
 
 TForm1::~TForm1()

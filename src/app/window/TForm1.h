@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class ExportEntries;
 class MainMenus;
 class QTabWidget;
 class RunControl;
@@ -42,6 +43,12 @@ public:
     void btOKClick();
     void ActionEnable(bool enable);
 
+    // Printing, copying and saving as a picture (TForm1Export.cpp). PrintWhat: "sim", "graphs" or "field".
+    void Print(const QString &PrintWhat);
+    void MnSaveAsImageClick();
+    void MnPrintGridClick();
+    void MnCopyGridClick();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -51,6 +58,8 @@ private:
     void wireMenus();
     void wireSwitches();
     void wirePage();
+    void wireExport();
+    QWidget *captureArea(const QString &what);
     void FormShow();
 
     SetupControls readControls() const;
@@ -73,5 +82,6 @@ private:
     RunControl *m_run;
     QTabWidget *TabControl1;
     SimulationPage *m_page;
+    std::unique_ptr<ExportEntries> m_export;
     bool m_shown = false;
 };

@@ -1,5 +1,6 @@
 #include "app/window/TForm1.h"
 
+#include "app/export/ExportEntries.h"
 #include "app/files/FileCommands.h"
 #include "app/services/FileDialogService.h"
 #include "app/services/UserFolders.h"
@@ -70,6 +71,7 @@ void TForm1::resetWindow()
     m_page->timeDisplay()->setText(QStringLiteral("0"));
     m_page->readout()->hide();
     ActionEnable(false);
+    m_export->reset();
     for (int tab = 1; tab < TabControl1->count(); ++tab)
         TabControl1->setTabVisible(tab, false);
     TabControl1->setCurrentIndex(0);
@@ -80,6 +82,7 @@ void TForm1::resetWindow()
 void TForm1::fillFromFile(const OpenOutcome &outcome)
 {
     setWindowTitle(outcome.caption);
+    m_export->gridFilled();
     ParametersDrawer *drawer = m_page->drawer();
     // A file that could not be read leaves the reset window: two empty rows to start from.
     if (outcome.read)

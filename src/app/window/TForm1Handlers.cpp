@@ -1,5 +1,6 @@
 #include "app/window/TForm1.h"
 
+#include "app/export/ExportEntries.h"
 #include "app/simulation/Preparation.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/window/ControlPanel.h"
@@ -46,6 +47,7 @@ void TForm1::showPreparedState(const PreparationOutcome &outcome)
     panel->setCamera(panel->SpinBox1->value(), outcome.distanceFraction);
     m_menus->MnReverseOrbits->setChecked(false);
     ActionEnable(true);
+    m_export->gridFilled();
     refreshTime();
 }
 
@@ -59,6 +61,7 @@ void TForm1::ActionEnable(bool enable)
          {panel->BtnStartStop, panel->BtnZoomIn, panel->BtnZoomOut, panel->BtnDecDeltaT, panel->BtnIncDeltaT})
         button->setEnabled(enable);
     m_page->panGadget()->setArrowsEnabled(enable);
+    m_export->setSimulationControls(enable);
     panel->SpinBox1->setVisible(enable);
     panel->SpinBox2->setVisible(enable);
     panel->adjustSize();
@@ -87,6 +90,7 @@ void TForm1::runningChanged(bool running)
     m_menus->FileMenu->menuAction()->setEnabled(!running);
     for (QAction *action : m_menus->FileMenu->actions())
         action->setEnabled(!running && (action != m_menus->ActionSave || m_state->hasSimulation()));
+    m_export->setRunning(running);
 }
 
 void TForm1::tickDrawn()

@@ -1,0 +1,82 @@
+#include "app/window/TForm1.h"
+
+#include "app/export/ExportEntries.h"
+#include "app/export/PictureExport.h"
+#include "app/services/FileDialogService.h"
+#include "app/services/UserFolders.h"
+#include "app/window/MainMenus.h"
+#include "app/window/ParametersDrawer.h"
+#include "app/window/SimulationPage.h"
+#include "input/InputGrid.h"
+
+#include <QAction>
+#include <QTabWidget>
+
+namespace {
+
+// The tabs whose content the print and copy entries capture, by their captions.
+const QString GraphsTab = QStringLiteral("Graphs");
+const QString FieldTab = QStringLiteral("Gravitational Field");
+
+// The widget the tab captioned caption holds, whatever it is at the moment.
+QWidget *tabContent(QTabWidget &tabs, const QString &caption)
+{
+    for (int tab = 0; tab < tabs.count(); ++tab)
+        if (tabs.tabText(tab) == caption)
+            return tabs.widget(tab);
+    return nullptr;
+}
+
+} // namespace
+
+void TForm1::wireExport()
+{
+    m_export = std::make_unique<ExportEntries>(*m_menus);
+    connect(m_menus->MnSaveAsImage, &QAction::triggered, this, &TForm1::MnSaveAsImageClick);
+    connect(m_menus->MnPrintSim, &QAction::triggered, this, [this] { Print(QStringLiteral("sim")); });
+    connect(m_menus->MnPrintGrid, &QAction::triggered, this, &TForm1::MnPrintGridClick);
+    connect(m_menus->MnPrintGraphs, &QAction::triggered, this, [this] { Print(QStringLiteral("graphs")); });
+    connect(m_menus->MnPrintField, &QAction::triggered, this, [this] { Print(QStringLiteral("field")); });
+    connect(m_menus->MnCopyGrid, &QAction::triggered, this, &TForm1::MnCopyGridClick);
+    connect(m_menus->MnCopySimulation, &QAction::triggered, this, [this] { PictureExport::CopyPicture(*m_page); });
+    connect(m_menus->MnCopyGraphs, &QAction::triggered, this, [this] {
+        if (QWidget *area = captureArea(QStringLiteral("graphs")))
+            PictureExport::CopyPicture(*area);
+    });
+    connect(m_menus->MnCopyField, &QAction::triggered, this, [this] {
+        if (QWidget *area = captureArea(QStringLiteral("field")))
+            PictureExport::CopyPicture(*area);
+    });
+    connect(TabControl1, &QTabWidget::currentChanged, this, [this](int tab) {
+        const QString caption = TabControl1->tabText(tab);
+        if (caption == GraphsTab)
+            m_export->graphsShown();
+        else if (caption == FieldTab)
+            m_export->fieldShown();
+    });
+}
+
+QWidget *TForm1::captureArea(const QString &what)
+{
+    if (what == QStringLiteral("sim"))
+        return m_page;
+    return tabContent(*TabControl1, what == QStringLiteral("graphs") ? GraphsTab : FieldTab);
+}
+
+void TForm1::Print(const QString &PrintWhat)
+{
+    if (QWidget *area = captureArea(PrintWhat))
+        PictureExport::PrintPicture(PictureExport::Capture(*area), windowTitle(), this);
+}
+
+void TForm1::MnSaveAsImageClick()
+{
+    const QString path = m_services.fileDialogs.choose(SaveImageDialog, m_services.folders.picturesFolder(), this);
+    // The simulation view, whichever tab is in front.
+    if (!path.isEmpty())
+        PictureExport::SavePicture(PictureExport::Capture(*m_page), path);
+}
+
+void TForm1::MnPrintGridClick() { PictureExport::PrintGrid(*m_page->drawer()->grid(), windowTitle(), this); }
+
+void TForm1::MnCopyGridClick() { PictureExport::CopyPicture(*m_page->drawer()->grid()); }
