@@ -55,12 +55,13 @@ protected:
 
     static QString prefix(const QString &relative) { return prefixFolder->path() + QLatin1Char('/') + relative; }
 
-    // zentavo-cli render of the Sun-Earth-Moon example by cli into png.
+    // zentavo-cli render of the Sun-Earth-Moon example by cli into png, on white: the star picture is drawn
+    // at random, the body pictures are the same every time.
     static Finished render(const QString &cli, const QString &png)
     {
         return run(cli, {QStringLiteral("render"), QStringLiteral(ZENTAVO_EXAMPLES_DIR "/SunEarthMoon.simx"),
                          QStringLiteral("--ticks"), QStringLiteral("20"), QStringLiteral("--size"), QStringLiteral("400x300"),
-                         QStringLiteral("--png"), png});
+                         QStringLiteral("--white"), QStringLiteral("--png"), png});
     }
 
     static inline std::unique_ptr<QTemporaryDir> prefixFolder;

@@ -10,6 +10,8 @@
 #include "input/InputGrid.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QTabWidget>
 
 namespace {
@@ -71,7 +73,10 @@ void TForm1::Print(const QString &PrintWhat)
 
 void TForm1::MnSaveAsImageClick()
 {
-    const QString path = m_services.fileDialogs.choose(SaveImageDialog, m_services.folders.picturesFolder(), this);
+    const QString pictures = m_services.folders.picturesFolder();
+    // A user without a pictures folder starts in the home folder.
+    const QString folder = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    const QString path = m_services.fileDialogs.choose(SaveImageDialog, folder, this);
     // The simulation view, whichever tab is in front.
     if (!path.isEmpty())
         PictureExport::SavePicture(PictureExport::Capture(*m_page), path);
