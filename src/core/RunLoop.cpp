@@ -1,5 +1,7 @@
 #include "core/RunLoop.h"
 
+#include "core/GraphRecording.h"
+
 #include <cmath>
 #include <limits>
 
@@ -8,6 +10,9 @@ TickResult RunTick(TCelObjCollection &c)
     const auto steps = c.RunSteps(TCelObjCollection::StepsPerTick);
     if (c.Options.ShowOrbitProjec)
         ++c.OrbitProjecIndicator;
+    // The sample belongs to the batch's end, a collision's state included, before the step is retuned.
+    if (c.Options.ShowGraph)
+        SaveAxisData(c);
     if (c.Options.VarDt)
         c.FindDeltaT();
     c.TransformPositionsToCentralBodyRelative(c.CentralCelObj);
