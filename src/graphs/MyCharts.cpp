@@ -1,0 +1,156 @@
+#include "graphs/MyCharts.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+const QColor Cornsilk{0xFF, 0xF8, 0xDC};
+const QColor GridColour{0xD3, 0xD3, 0xD3};
+
+// An axis of the component that draws only its grid lines, one at each label; the program draws the rest.
+QValueAxis *gridOnlyAxis(QChart *chart, Qt::Alignment alignment)
+{
+    auto *axis = new QValueAxis;
+    axis->setLabelsVisible(false);
+    axis->setLineVisible(false);
+    axis->setTitleVisible(false);
+    axis->setGridLineVisible(true);
+    axis->setGridLinePen(QPen(GridColour, 1));
+    axis->setMinorTickCount(0);
+    axis->setMinorGridLineVisible(false);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    chart->addAxis(axis, alignment);
+    return axis;
+}
+
+} // namespace
+
+TMySeries::TMySeries(TMyChart *aParent, const QColor &Col)
+{
+    setPen(QPen(Col, 2));
+    aParent->chart()->addSeries(this);
+    for (QAbstractAxis *axis : aParent->chart()->axes())
+        attachAxis(axis);
+}
+
+void TMySeries::DrawGraph(const TAxisData &X, const TAxisData &Y)
+{
+    const int n = std::min(X.NrItems, Y.NrItems);
+    QList<QPointF> points;
+    points.reserve(n);
+    m_times = {};
+    m_values = {};
+    for (int i = 0; i < n; ++i) {
+        const double t = X.ArrayOfData[i];
+        const double value = Y.ArrayOfData[i];
+        points.append({t, value});
+        m_times.add(t);
+        m_values.add(value);
+    }
+    // One replace redraws once; appending point by point would redraw for each.
+    replace(points);
+}
+
+TMyChart::TMyChart(QWidget *aParent, NumberLocale locale)
+    : QChartView(aParent)
+    , m_locale(locale)
+{
+    auto *chart = new QChart;
+    chart->legend()->hide();
+    // The view paints the ground: the component stops sizing its own once the plot area is placed by hand.
+    chart->setBackgroundVisible(false);
+    setBackgroundBrush(Cornsilk);
+    chart->setMargins({});
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    setChart(chart);
+
+    setFrameShape(QFrame::NoFrame);
+    setInteractive(false);
+    setRubberBand(QChartView::NoRubberBand);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setRenderHint(QPainter::Antialiasing);
+
+    TextFont.setPixelSize(14);
+    m_titleFont.setPixelSize(16);
+    m_labelFont.setPixelSize(12);
+    m_left.component = gridOnlyAxis(chart, Qt::AlignLeft);
+    m_time.component = gridOnlyAxis(chart, Qt::AlignBottom);
+    fitAxis(m_left, LeftAxisRange({}));
+    fitAxis(m_time, TimeAxisRange({}));
+}
+
+void TMyChart::Initialize()
+{
+    setAccessibleName(TitleText);
+    placePlotArea();
+    update();
+}
+
+QList<TMySeries *> TMyChart::mySeries() const
+{
+    QList<TMySeries *> all;
+    for (QAbstractSeries *series : chart()->series())
+        all.append(static_cast<TMySeries *>(series));
+    return all;
+}
+
+void TMyChart::UpdateAxes()
+{
+    DataExtremes times, values;
+    for (const TMySeries *series : mySeries()) {
+        times.add(series->timeExtremes());
+        values.add(series->valueExtremes());
+    }
+    fitAxis(m_left, LeftAxisRange(values));
+    fitAxis(m_time, TimeAxisRange(times));
+    placePlotArea();
+    update();
+}
+
+void TMyChart::fitAxis(Axis &axis, const AxisRange &range)
+{
+    const double previousIncrement = axis.increment;
+    axis.range = range;
+    axis.increment = AxisIncrement(range);
+    axis.form = NextLabelForm(axis.form, range, axis.increment);
+    // The component lays out a grid line per step at each change; in between, the old step over the new
+    // range (or the new step over the old range) could ask for millions of lines. The step follows the
+    // range's size, so the order that keeps the number small is: the larger step first.
+    if (axis.increment >= previousIncrement) {
+        axis.component->setTickInterval(axis.increment);
+        axis.component->setRange(range.minimum, range.maximum);
+    } else {
+        axis.component->setRange(range.minimum, range.maximum);
+        axis.component->setTickInterval(axis.increment);
+    }
+}
+
+std::vector<AxisLabel> TMyChart::leftLabels() const
+{
+    std::vector<AxisLabel> labels;
+    for (double value : AxisTickValues(m_left.range, m_left.increment))
+        labels.push_back(AxisLabelText(value, m_left.form, m_locale));
+    return labels;
+}
+
+std::vector<AxisLabel> TMyChart::timeLabels() const
+{
+    std::vector<AxisLabel> labels;
+    for (double value : AxisTickValues(m_time.range, m_time.increment))
+        if (auto label = TimeAxisLabelText(value, m_time.form, m_locale))
+            labels.push_back(*label);
+    return labels;
+}
+
+void TMyChart::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    placePlotArea();
+}

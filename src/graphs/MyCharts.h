@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/NumberLocale.h"
+#include "core/TAxisData.h"
+#include "graphs/ChartAxes.h"
+
+#include <QChartView>
+#include <QColor>
+#include <QFont>
+#include <QLineSeries>
+#include <QList>
+#include <QString>
+
+class QValueAxis;
+class TMyChart;
+
+// One line of a chart: a recorded series against the recorded time, with the text the legend shows for it.
+class TMySeries : public QLineSeries {
+public:
+    // A line of pen width 2 in colour Col, added to aParent, which owns it.
+    TMySeries(TMyChart *aParent, const QColor &Col);
+
+    QString Description;
+
+    // Shows the first samples of Y against those of X (as many as both hold), replacing what was shown.
+    // Reads the arrays once, so call it only while nothing records into them.
+    void DrawGraph(const TAxisData &X, const TAxisData &Y);
+    const DataExtremes &timeExtremes() const { return m_times; }
+    const DataExtremes &valueExtremes() const { return m_values; }
+
+private:
+    DataExtremes m_times;
+    DataExtremes m_values;
+};
+
+// A chart of the Graphs tab: the chart component with the program's look (cornsilk ground, a raised and
+// a lowered bevel, a blue title), no mouse interaction, and drawn over it by the program the vertical
+// axis with its labels, the time axis along the zero line and the legend in the plot's upper left.
+// Owned by its parent widget; it owns its series.
+class TMyChart : public QChartView {
+public:
+    explicit TMyChart(QWidget *aParent, NumberLocale locale = NumberLocale::point());
+
+    QFont TextFont;  // legend font, 14 pixels, black
+    QString TitleText;
+    QColor TitleColor{Qt::black};
+    QString LeftAxisText;
+    QString BottomAxisText;
+
+    // Takes the title and axis texts into the chart; called once after they are set.
+    void Initialize();
+
+    QList<TMySeries *> mySeries() const;
+    // Fits both axes to the values of all series (see ChartAxes.h); called after the series were filled.
+    void UpdateAxes();
+
+    AxisRange leftRange() const { return m_left.range; }
+    AxisRange timeRange() const { return m_time.range; }
+    double leftIncrement() const { return m_left.increment; }
+    double timeIncrement() const { return m_time.increment; }
+    LabelForm leftLabelForm() const { return m_left.form; }
+    LabelForm timeLabelForm() const { return m_time.form; }
+    // The labels as drawn, from the lowest value up; the time axis's origin has none.
+    std::vector<AxisLabel> leftLabels() const;
+    std::vector<AxisLabel> timeLabels() const;
+
+    // The legend of the first NrEntries series: a line in the series' colour and its description, one
+    // entry per text line from the upper left corner of the plot.
+    void DrawExplanation(QPainter &painter, int NrEntries) const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    struct Axis {
+        QValueAxis *component = nullptr;
+        AxisRange range;
+        double increment = 0.2;
+        LabelForm form = LabelForm::Plain;
+    };
+    void fitAxis(Axis &axis, const AxisRange &range);
+    void placePlotArea();
+    double yPixel(double value) const;
+    double xPixel(double time) const;
+    void drawBevel(QPainter &painter) const;
+    void drawTitles(QPainter &painter) const;
+    void drawLeftAxis(QPainter &painter) const;
+    void drawTimeAxis(QPainter &painter) const;
+
+    NumberLocale m_locale;
+    QFont m_titleFont;
+    QFont m_labelFont;
+    Axis m_left;
+    Axis m_time;
+};
