@@ -20,11 +20,6 @@ TMySeries *addSeries(TMyChart *chart, const QColor &colour, const std::string &d
     return series;
 }
 
-void drawSeries(TMyChart *chart, int index, const TAxisData &time, const TAxisData &values)
-{
-    chart->mySeries().at(index)->DrawGraph(time, values);
-}
-
 } // namespace
 
 std::array<QRect, 4> ChartPlaces(QSize area)
@@ -97,23 +92,25 @@ void GraphsRect::DrawAllGraphs(const TCelObjCollection &c)
     const auto &bodies = c.AllCelObj;
     if (!hasCharts() || bodies.size() != m_bodyCount)
         return;
-    const TAxisData &time = c.AxisDataTime;
-    const int n = static_cast<int>(bodies.size());
-    for (int i = 0; i < n; ++i) {
-        drawSeries(speedChart(), i, time, bodies[i].AxisDataVel);
-        drawSeries(accelerationChart(), i, time, bodies[i].AxisDataAcc);
-        drawSeries(energyChart(), i, time, bodies[i].AxisDataEnergy);
+    const TAxisData *time = &c.AxisDataTime;
+    std::vector<SeriesSamples> speeds, accelerations, energies, distances;
+    for (const TCelObj2D &body : bodies) {
+        speeds.push_back({time, &body.AxisDataVel});
+        accelerations.push_back({time, &body.AxisDataAcc});
+        energies.push_back({time, &body.AxisDataEnergy});
     }
-    drawSeries(energyChart(), n, time, c.AxisDataPotEnergy);
-    drawSeries(energyChart(), n + 1, time, c.AxisDataTotalEnergy);
-    if (n >= 2)
-        drawSeries(distanceChart(), 0, time, c.AxisDataDist12);
-    if (n == 3) {
-        drawSeries(distanceChart(), 1, time, c.AxisDataDist13);
-        drawSeries(distanceChart(), 2, time, c.AxisDataDist23);
+    energies.push_back({time, &c.AxisDataPotEnergy});
+    energies.push_back({time, &c.AxisDataTotalEnergy});
+    if (bodies.size() >= 2)
+        distances.push_back({time, &c.AxisDataDist12});
+    if (bodies.size() == 3) {
+        distances.push_back({time, &c.AxisDataDist13});
+        distances.push_back({time, &c.AxisDataDist23});
     }
-    for (TMyChart *chart : m_charts)
-        chart->UpdateAxes();
+    speedChart()->DrawGraphs(speeds);
+    distanceChart()->DrawGraphs(distances);
+    accelerationChart()->DrawGraphs(accelerations);
+    energyChart()->DrawGraphs(energies);
 }
 
 void GraphsRect::repaintCharts()

@@ -1,10 +1,13 @@
 #include "graphs/MyCharts.h"
 
+#include "graphs/LineThinning.h"
+
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -12,6 +15,22 @@ const QColor Cornsilk{0xFF, 0xF8, 0xDC};
 const QColor GridColour{0xD3, 0xD3, 0xD3};
 
 // An axis of the component that draws only its grid lines, one at each label; the program draws the rest.
+// The points of one series, extending the extremes by its times and values.
+QList<QPointF> pointsOf(const SeriesSamples &samples, DataExtremes &times, DataExtremes &values)
+{
+    const int n = std::min(samples.X->NrItems, samples.Y->NrItems);
+    QList<QPointF> points;
+    points.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const double t = samples.X->ArrayOfData[i];
+        const double value = samples.Y->ArrayOfData[i];
+        points.append({t, value});
+        times.add(t);
+        values.add(value);
+    }
+    return points;
+}
+
 QValueAxis *gridOnlyAxis(QChart *chart, Qt::Alignment alignment)
 {
     auto *axis = new QValueAxis;
@@ -36,24 +55,6 @@ TMySeries::TMySeries(TMyChart *aParent, const QColor &Col)
     aParent->chart()->addSeries(this);
     for (QAbstractAxis *axis : aParent->chart()->axes())
         attachAxis(axis);
-}
-
-void TMySeries::DrawGraph(const TAxisData &X, const TAxisData &Y)
-{
-    const int n = std::min(X.NrItems, Y.NrItems);
-    QList<QPointF> points;
-    points.reserve(n);
-    m_times = {};
-    m_values = {};
-    for (int i = 0; i < n; ++i) {
-        const double t = X.ArrayOfData[i];
-        const double value = Y.ArrayOfData[i];
-        points.append({t, value});
-        m_times.add(t);
-        m_values.add(value);
-    }
-    // One replace redraws once; appending point by point would redraw for each.
-    replace(points);
 }
 
 TMyChart::TMyChart(QWidget *aParent, NumberLocale locale)
@@ -101,13 +102,30 @@ QList<TMySeries *> TMyChart::mySeries() const
     return all;
 }
 
-void TMyChart::UpdateAxes()
+void TMyChart::DrawGraphs(const std::vector<SeriesSamples> &samples)
 {
+    const size_t count = std::min<size_t>(samples.size(), chart()->series().size());
     DataExtremes times, values;
-    for (const TMySeries *series : mySeries()) {
-        times.add(series->timeExtremes());
-        values.add(series->valueExtremes());
-    }
+    m_points.clear();
+    for (size_t i = 0; i < count; ++i)
+        m_points.push_back(pointsOf(samples[i], times, values));
+    fitAxes(times, values);
+    showLines();
+}
+
+void TMyChart::showLines()
+{
+    const QList<TMySeries *> series = mySeries();
+    // The component retraces a line (outline included) at each change of its points or of the axes, at a
+    // cost that grows with the points: it gets each line once, with no more points than the plot's pixel
+    // columns can show. One replace also beats appending point by point, which retraces at each point.
+    m_shownColumns = static_cast<int>(std::ceil(chart()->plotArea().width()));
+    for (size_t i = 0; i < m_points.size(); ++i)
+        series[i]->replace(ThinForColumns(m_points[i], m_time.range, m_shownColumns));
+}
+
+void TMyChart::fitAxes(const DataExtremes &times, const DataExtremes &values)
+{
     fitAxis(m_left, LeftAxisRange(values));
     fitAxis(m_time, TimeAxisRange(times));
     placePlotArea();
@@ -153,4 +171,6 @@ void TMyChart::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
     placePlotArea();
+    if (static_cast<int>(std::ceil(chart()->plotArea().width())) != m_shownColumns)
+        showLines();
 }

@@ -11,26 +11,24 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 class QValueAxis;
 class TMyChart;
 
-// One line of a chart: a recorded series against the recorded time, with the text the legend shows for it.
+// One line of a chart, with the text the legend shows for it.
 class TMySeries : public QLineSeries {
 public:
     // A line of pen width 2 in colour Col, added to aParent, which owns it.
     TMySeries(TMyChart *aParent, const QColor &Col);
 
     QString Description;
+};
 
-    // Shows the first samples of Y against those of X (as many as both hold), replacing what was shown.
-    // Reads the arrays once, so call it only while nothing records into them.
-    void DrawGraph(const TAxisData &X, const TAxisData &Y);
-    const DataExtremes &timeExtremes() const { return m_times; }
-    const DataExtremes &valueExtremes() const { return m_values; }
-
-private:
-    DataExtremes m_times;
-    DataExtremes m_values;
+// The samples one series of a chart shows: Y against X, as many as both hold.
+struct SeriesSamples {
+    const TAxisData *X = nullptr;
+    const TAxisData *Y = nullptr;
 };
 
 // A chart of the Graphs tab: the chart component with the program's look (cornsilk ground, a raised and
@@ -51,8 +49,9 @@ public:
     void Initialize();
 
     QList<TMySeries *> mySeries() const;
-    // Fits both axes to the values of all series (see ChartAxes.h); called after the series were filled.
-    void UpdateAxes();
+    // Shows samples[i] in series i, replacing what they showed, and fits both axes to the values (see
+    // ChartAxes.h). Reads the arrays once, so call it only while nothing records into them.
+    void DrawGraphs(const std::vector<SeriesSamples> &samples);
 
     AxisRange leftRange() const { return m_left.range; }
     AxisRange timeRange() const { return m_time.range; }
@@ -80,6 +79,8 @@ private:
         LabelForm form = LabelForm::Plain;
     };
     void fitAxis(Axis &axis, const AxisRange &range);
+    void fitAxes(const DataExtremes &times, const DataExtremes &values);
+    void showLines();
     void placePlotArea();
     double yPixel(double value) const;
     double xPixel(double time) const;
@@ -93,4 +94,6 @@ private:
     QFont m_labelFont;
     Axis m_left;
     Axis m_time;
+    std::vector<QList<QPointF>> m_points;  // all samples of each series, thinned to the plot's width when shown
+    int m_shownColumns = 0;
 };
