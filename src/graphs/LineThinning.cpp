@@ -7,18 +7,20 @@ namespace {
 
 constexpr int KeptPerColumn = 2;
 
-// The pixel column of x; points left or right of the range share the outer columns.
-int columnOf(double x, const AxisRange &range, int columns)
+// The pixel of v among `count` pixels over the range; values beyond it share the outer pixels.
+int pixelOf(double v, const AxisRange &range, int count)
 {
-    const double fraction = (x - range.minimum) / (range.maximum - range.minimum);
-    const double column = std::floor(fraction * columns);
-    if (!(column > 0))
+    const double fraction = (v - range.minimum) / (range.maximum - range.minimum);
+    const double pixel = std::floor(fraction * count);
+    if (!(pixel > 0))
         return 0;
-    return static_cast<int>(std::min(column, static_cast<double>(columns - 1)));
+    return static_cast<int>(std::min(pixel, static_cast<double>(count - 1)));
 }
 
-// Appends the lowest and the highest of points[begin, end), each once, in their order.
-void keepRun(const QList<QPointF> &points, qsizetype begin, qsizetype end, QList<QPointF> &kept)
+// Appends the lowest and the highest of points[begin, end) in their order, or the first alone when both
+// fall into one pixel row.
+void keepRun(const QList<QPointF> &points, qsizetype begin, qsizetype end, const PlotPixels &plot,
+             QList<QPointF> &kept)
 {
     qsizetype lowest = begin, highest = begin;
     for (qsizetype i = begin + 1; i < end; ++i) {
@@ -27,6 +29,10 @@ void keepRun(const QList<QPointF> &points, qsizetype begin, qsizetype end, QList
         if (points[i].y() > points[highest].y())
             highest = i;
     }
+    if (plot.rows > 0 && pixelOf(points[lowest].y(), plot.y, plot.rows) == pixelOf(points[highest].y(), plot.y, plot.rows)) {
+        kept.append(points[begin]);
+        return;
+    }
     kept.append(points[std::min(lowest, highest)]);
     if (lowest != highest)
         kept.append(points[std::max(lowest, highest)]);
@@ -34,20 +40,21 @@ void keepRun(const QList<QPointF> &points, qsizetype begin, qsizetype end, QList
 
 } // namespace
 
-QList<QPointF> ThinForColumns(const QList<QPointF> &points, const AxisRange &xRange, int columns)
+QList<QPointF> ThinForColumns(const QList<QPointF> &points, const PlotPixels &plot)
 {
-    if (columns <= 0 || points.size() <= qsizetype(KeptPerColumn) * columns ||
-        !(xRange.maximum > xRange.minimum))
+    const int columns = plot.columns;
+    if (columns <= 0 || points.size() <= qsizetype(KeptPerColumn) * columns || !(plot.x.maximum > plot.x.minimum) ||
+        !(plot.y.maximum > plot.y.minimum))
         return points;
     QList<QPointF> kept;
     kept.reserve(qsizetype(KeptPerColumn) * columns);
     qsizetype runStart = 0;
-    int runColumn = columnOf(points[0].x(), xRange, columns);
+    int runColumn = pixelOf(points[0].x(), plot.x, columns);
     for (qsizetype i = 1; i <= points.size(); ++i) {
-        const int column = i < points.size() ? columnOf(points[i].x(), xRange, columns) : -1;
+        const int column = i < points.size() ? pixelOf(points[i].x(), plot.x, columns) : -1;
         if (column == runColumn)
             continue;
-        keepRun(points, runStart, i, kept);
+        keepRun(points, runStart, i, plot, kept);
         runStart = i;
         runColumn = column;
     }

@@ -109,6 +109,8 @@ void TMyChart::DrawGraphs(const std::vector<SeriesSamples> &samples)
     m_points.clear();
     for (size_t i = 0; i < count; ++i)
         m_points.push_back(pointsOf(samples[i], times, values));
+    for (TMySeries *series : mySeries())
+        series->clear();
     fitAxes(times, values);
     showLines();
 }
@@ -117,11 +119,13 @@ void TMyChart::showLines()
 {
     const QList<TMySeries *> series = mySeries();
     // The component retraces a line (outline included) at each change of its points or of the axes, at a
-    // cost that grows with the points: it gets each line once, with no more points than the plot's pixel
-    // columns can show. One replace also beats appending point by point, which retraces at each point.
-    m_shownColumns = static_cast<int>(std::ceil(chart()->plotArea().width()));
+    // cost that grows with the points: emptied first, each line is traced once, on the new axes, with no
+    // more points than the plot's pixels can show. One replace also beats appending point by point.
+    const QRectF plot = chart()->plotArea();
+    m_shownColumns = static_cast<int>(std::ceil(plot.width()));
+    const PlotPixels pixels{m_time.range, m_shownColumns, m_left.range, static_cast<int>(std::ceil(plot.height()))};
     for (size_t i = 0; i < m_points.size(); ++i)
-        series[i]->replace(ThinForColumns(m_points[i], m_time.range, m_shownColumns));
+        series[i]->replace(ThinForColumns(m_points[i], pixels));
 }
 
 void TMyChart::fitAxes(const DataExtremes &times, const DataExtremes &values)

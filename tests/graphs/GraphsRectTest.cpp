@@ -179,6 +179,15 @@ TEST_F(GraphsRectTest, SpeedsAndTimesAboveAMillionTurnToPowersOfTen)
     EXPECT_EQ(speed->timeLabels().size(), 4u);
 }
 
+TEST_F(GraphsRectTest, ChartsFollowTheAreasSize)
+{
+    create({{"Sun", Yellow}, {"Earth", Blue}});
+    EXPECT_EQ(graphs.energyChart()->geometry(), ChartPlaces({1000, 700})[3]);
+    graphs.resize(1400, 900);
+    EXPECT_EQ(graphs.energyChart()->geometry(), ChartPlaces({1400, 900})[3]);
+    EXPECT_EQ(graphs.distanceChart()->geometry(), ChartPlaces({1400, 900})[1]);
+}
+
 TEST_F(GraphsRectTest, RecreatingTheChartsStartsThemAndTheSeriesEmpty)
 {
     create({{"Sun", Yellow}, {"Earth", Blue}, {"Moon", Red}});
