@@ -121,9 +121,8 @@ void TMyChart::showLines()
     // The component retraces a line (outline included) at each change of its points or of the axes, at a
     // cost that grows with the points: emptied first, each line is traced once, on the new axes, with no
     // more points than the plot's pixels can show. One replace also beats appending point by point.
-    const QRectF plot = chart()->plotArea();
-    m_shownColumns = static_cast<int>(std::ceil(plot.width()));
-    const PlotPixels pixels{m_time.range, m_shownColumns, m_left.range, static_cast<int>(std::ceil(plot.height()))};
+    m_shownPixels = plotPixels();
+    const PlotPixels pixels{m_time.range, m_shownPixels.width(), m_left.range, m_shownPixels.height()};
     for (size_t i = 0; i < m_points.size(); ++i)
         series[i]->replace(ThinForColumns(m_points[i], pixels));
 }
@@ -171,10 +170,16 @@ std::vector<AxisLabel> TMyChart::timeLabels() const
     return labels;
 }
 
+QSize TMyChart::plotPixels() const
+{
+    const QRectF plot = chart()->plotArea();
+    return {static_cast<int>(std::ceil(plot.width())), static_cast<int>(std::ceil(plot.height()))};
+}
+
 void TMyChart::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
     placePlotArea();
-    if (static_cast<int>(std::ceil(chart()->plotArea().width())) != m_shownColumns)
+    if (plotPixels() != m_shownPixels)
         showLines();
 }

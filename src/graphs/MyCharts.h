@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QLineSeries>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -81,6 +82,7 @@ private:
     void fitAxis(Axis &axis, const AxisRange &range);
     void fitAxes(const DataExtremes &times, const DataExtremes &values);
     void showLines();
+    QSize plotPixels() const;
     void placePlotArea();
     double yPixel(double value) const;
     double xPixel(double time) const;
@@ -95,5 +97,5 @@ private:
     Axis m_left;
     Axis m_time;
     std::vector<QList<QPointF>> m_points;  // all samples of each series, thinned to the plot's width when shown
-    int m_shownColumns = 0;
+    QSize m_shownPixels;  // the plot's size in pixels the lines were thinned for
 };
