@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 const QColor TitleBlue{0x00, 0x00, 0xFF};
@@ -13,19 +15,19 @@ const QColor TotalEnergyColour{0x00, 0x80, 0x00};
 
 QColor colourOf(const TCelObj2D &body) { return QColor::fromRgba(body.TrailCol); }
 
-TMySeries *addSeries(TMyChart *chart, const QColor &colour, const std::string &description)
+void addSeries(TMyChart *chart, const QColor &colour, const std::string &description)
 {
     auto *series = new TMySeries(chart, colour);
     series->Description = QString::fromStdString(description);
-    return series;
 }
 
 } // namespace
 
 std::array<QRect, 4> ChartPlaces(QSize area)
 {
-    const int w = area.width() / 2 - 12;
-    const int h = area.height() / 2 - 12;
+    // An area not laid out yet has no room: its charts stay empty rather than of negative size.
+    const int w = std::max(0, area.width() / 2 - 12);
+    const int h = std::max(0, area.height() / 2 - 12);
     return {QRect(8, 8, w, h), QRect(w + 16, 8, w, h), QRect(8, h + 16, w, h), QRect(w + 16, h + 16, w, h)};
 }
 

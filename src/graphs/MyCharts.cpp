@@ -14,7 +14,6 @@ namespace {
 const QColor Cornsilk{0xFF, 0xF8, 0xDC};
 const QColor GridColour{0xD3, 0xD3, 0xD3};
 
-// An axis of the component that draws only its grid lines, one at each label; the program draws the rest.
 // The points of one series, extending the extremes by its times and values.
 QList<QPointF> pointsOf(const SeriesSamples &samples, DataExtremes &times, DataExtremes &values)
 {
@@ -31,6 +30,7 @@ QList<QPointF> pointsOf(const SeriesSamples &samples, DataExtremes &times, DataE
     return points;
 }
 
+// An axis of the component that draws only its grid lines, one at each label; the program draws the rest.
 QValueAxis *gridOnlyAxis(QChart *chart, Qt::Alignment alignment)
 {
     auto *axis = new QValueAxis;
@@ -89,6 +89,7 @@ TMyChart::TMyChart(QWidget *aParent, NumberLocale locale)
 
 void TMyChart::Initialize()
 {
+    // The title also names the chart for assistive tools.
     setAccessibleName(TitleText);
     placePlotArea();
     update();

@@ -46,7 +46,7 @@ public:
     QString LeftAxisText;
     QString BottomAxisText;
 
-    // Takes the title and axis texts into the chart; called once after they are set.
+    // Lays the chart out for its title and axis texts; called once after they are set.
     void Initialize();
 
     QList<TMySeries *> mySeries() const;
@@ -57,7 +57,6 @@ public:
     AxisRange leftRange() const { return m_left.range; }
     AxisRange timeRange() const { return m_time.range; }
     double leftIncrement() const { return m_left.increment; }
-    double timeIncrement() const { return m_time.increment; }
     LabelForm leftLabelForm() const { return m_left.form; }
     LabelForm timeLabelForm() const { return m_time.form; }
     // The labels as drawn, from the lowest value up; the time axis's origin has none.
@@ -96,6 +95,6 @@ private:
     QFont m_labelFont;
     Axis m_left;
     Axis m_time;
-    std::vector<QList<QPointF>> m_points;  // all samples of each series, thinned to the plot's width when shown
+    std::vector<QList<QPointF>> m_points;  // all samples of each series, thinned to the plot's pixels when shown
     QSize m_shownPixels;  // the plot's size in pixels the lines were thinned for
 };
