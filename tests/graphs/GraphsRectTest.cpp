@@ -231,3 +231,28 @@ TEST_F(GraphsRectTest, DrawsItsOwnLegendAndTheTimeAxisOnTheZeroLine)
     EXPECT_EQ(blackRows, 1);
     EXPECT_EQ(picture.pixel(origin + QPoint(30, 3 * plot.height() / 4)), QColor(0xFF, 0xF8, 0xDC).rgb());
 }
+
+// The main window may build the charts before the tab was ever laid out.
+TEST(GraphsRect, ChartsBuiltBeforeTheAreaHasASizeDrawOnceItHasOne)
+{
+    TCelObjCollection c;
+    c.AllCelObj.emplace_back("Sun", Yellow).Mass = 1e30f;
+    c.AllCelObj.emplace_back("Earth", Blue).NewPos = {1.5e11, 0, 0};
+    GraphsRect graphs(NumberLocale::point());
+    graphs.resize(0, 0);
+    graphs.CreateCharts(c);
+    for (int tick = 1; tick <= 3000; ++tick) {
+        c.Time = tick;
+        SaveAxisData(c);
+    }
+    graphs.DrawAllGraphs(c);
+    graphs.setAttribute(Qt::WA_DontShowOnScreen);
+    graphs.resize(800, 600);
+    graphs.show();
+    EXPECT_EQ(graphs.energyChart()->geometry(), ChartPlaces({800, 600})[3]);
+    // Thinned for the plot it now has: no more than two points per pixel column.
+    const QRectF plot = graphs.energyChart()->chart()->plotArea();
+    EXPECT_GT(plot.width(), 100);
+    EXPECT_LE(graphs.energyChart()->mySeries().at(2)->count(), 2 * std::ceil(plot.width()));
+    EXPECT_EQ(graphs.picture().size(), QSize(800, 600));
+}
