@@ -1,5 +1,6 @@
 #include "cli/GraphsPicture.h"
 
+#include "cli/CliSimulation.h"
 #include "core/GraphRecording.h"
 #include "core/MessageSink.h"
 #include "graphs/GraphsRect.h"
@@ -19,7 +20,7 @@ std::unique_ptr<GraphsPicture> GraphsPicture::start(TCelObjCollection &collectio
 
 GraphsPicture::GraphsPicture(TCelObjCollection &collection, int width, int height)
     : m_collection(collection)
-    , m_graphs(std::make_unique<GraphsRect>(NumberLocale::point()))
+    , m_graphs(std::make_unique<GraphsRect>(UserNumberLocale()))
 {
     // Shown, though never on a screen, so that the charts are laid out as in the window.
     m_graphs->setAttribute(Qt::WA_DontShowOnScreen);

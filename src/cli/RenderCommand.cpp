@@ -1,6 +1,7 @@
 #include "cli/RenderCommand.h"
 
 #include "cli/CliSimulation.h"
+#include "cli/FieldPicture.h"
 #include "cli/GraphsPicture.h"
 #include "core/MessageSink.h"
 #include "core/RunLoop.h"
@@ -27,6 +28,7 @@ struct RenderArguments {
     std::optional<double> angleDegrees;  // the file's camera angle when absent
     bool white = false;
     std::string png;  // FILE with the extension .png when absent
+    std::string fieldPng;  // the field view as well, when given
     std::string graphs;  // no graphs picture when empty
 };
 
@@ -68,6 +70,8 @@ bool parseArguments(const std::vector<std::string> &args, RenderArguments &out)
             out.angleDegrees = degrees;
         } else if (word == "--png" && hasValue) {
             out.png = args[++i];
+        } else if (word == "--field" && hasValue) {
+            out.fieldPng = args[++i];
         } else if (word == "--graphs" && hasValue) {
             out.graphs = args[++i];
         } else if (word == "--white") {
@@ -101,6 +105,9 @@ public:
         camera.setAngle(arguments.angleDegrees ? static_cast<float>(*arguments.angleDegrees * std::numbers::pi / 180)
                                                : simulation.camera.Phi);
         viewport.WhiteBackground = arguments.white;
+        // White is a plain background: a star picture would cover it.
+        if (arguments.white)
+            c.Options.ShowStarBKG = false;
         // The arrows scale to the view they are drawn in, as preparation scales them to the main viewport.
         c.WidthViewPort2D = static_cast<float>(arguments.width);
         c.HeightViewPort2D = static_cast<float>(arguments.height);
@@ -111,6 +118,7 @@ public:
     void drawStart() { DrawStartState(camera, c, viewport, AxesDrawing::Now, NumberLocale::point()); }
     TickResult tick() { return RunAndDrawTick(camera, c, viewport); }
     QImage picture() { return viewport.ComposeView(); }
+    const TViewport2D &mainViewport() const { return viewport; }
 
 private:
     TCelObjCollection &c;
@@ -140,6 +148,9 @@ int RunRenderCommand(const std::vector<std::string> &args)
     auto simulation = std::make_unique<CliSimulation>();
     if (const int status = LoadAndPrepare(arguments.file, *simulation); status != CliExit::Ok)
         return status;
+    if (!arguments.fieldPng.empty())
+        if (const int status = CheckFieldOffered(simulation->collection); status != CliExit::Ok)
+            return status;
 
     std::unique_ptr<GraphsPicture> graphs;
     if (!arguments.graphs.empty()) {
@@ -151,19 +162,18 @@ int RunRenderCommand(const std::vector<std::string> &args)
     view.drawStart();
     int status = CliExit::Ok;
     for (long long t = 0; t < arguments.ticks; ++t) {
-        const TickResult tick = view.tick();
-        if (tick.collided) {
-            const auto &bodies = simulation->collection.AllCelObj;
-            InfoOKDialog(bodies[tick.collObj1].ObjName + " and " + bodies[tick.collObj2].ObjName +
-                         " have collided! Simulation stopped.");
-            status = CliExit::Collision;
+        status = ReportEndOfRun(view.tick(), simulation->collection);
+        if (status != CliExit::Ok)
             break;
-        }
     }
     if (!view.picture().save(QString::fromStdString(arguments.png), "PNG")) {
         InfoErrorDialog("The picture " + arguments.png + " cannot be written.");
         return CliExit::Refused;
     }
+    if (!arguments.fieldPng.empty())
+        if (const int fieldStatus = SaveFieldPicture(view.mainViewport(), simulation->collection, arguments.fieldPng);
+            fieldStatus != CliExit::Ok)
+            return fieldStatus;
     if (graphs && !graphs->save(arguments.graphs))
         return CliExit::Refused;
     return status;

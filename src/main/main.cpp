@@ -1,9 +1,13 @@
-#include "app/MessageBoxSink.h"
-#include "app/PreviewWindow.h"
+#include "app/services/FileDialogService.h"
+#include "app/services/MessageBoxSink.h"
+#include "app/services/UserFolders.h"
+#include "app/window/TForm1.h"
+#include "app/window/TSplashForm.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLocale>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -11,14 +15,20 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Zentavo"));
     MessageBoxSink messages;
     MessageSink::install(&messages);
+    const UserFolders folders;
+    folders.ensureActivities(InstalledActivitiesFolder());
+    QtFileDialogService fileDialogs;
 
     const QChar separator = QLocale().decimalPoint().at(0);
-    PreviewWindow window(NumberLocale{separator == QLatin1Char(',') ? ',' : '.'});
-    messages.setParent(&window);
-    window.show();
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1 && QFileInfo::exists(arguments.at(1)))
-        window.openFile(arguments.at(1));
+    const NumberLocale locale{separator == QLatin1Char(',') ? ',' : '.'};
+    std::unique_ptr<TForm1> mainWindow;
+    TSplashForm splash([&] {
+        mainWindow = std::make_unique<TForm1>(ProgramServices{fileDialogs, folders}, locale,
+                                              QApplication::arguments().mid(1));
+        messages.setParent(mainWindow.get());
+        mainWindow->showMaximized();
+    });
+    splash.show();
     const int status = application.exec();
     MessageSink::install(nullptr);
     return status;

@@ -252,7 +252,15 @@ void TViewport2D::axesTaskFinished()
 {
     std::lock_guard<std::mutex> lock(m_tasksMutex);
     --m_pendingAxesTasks;
+    if (m_axesDrawn)
+        m_axesDrawn();
     m_tasksDone.notify_all();
+}
+
+void TViewport2D::setAxesDrawnHandler(std::function<void()> handler)
+{
+    std::lock_guard<std::mutex> lock(m_tasksMutex);
+    m_axesDrawn = std::move(handler);
 }
 
 HoverReadout HoverReadoutAt(const TViewport2D &viewport, const TCelObjCollection &collection, QPointF mouse,

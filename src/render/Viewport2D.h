@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <condition_variable>
+#include <functional>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -104,6 +105,9 @@ public:
     void axesTaskStarted();
     void axesTaskFinished();
     void waitForAxesTasks();
+    // Called on the task's thread each time a background axes drawing has finished painting, so that the
+    // screen can show the new picture; empty for none.
+    void setAxesDrawnHandler(std::function<void()> handler);
 
 private:
     bool bodyImagesMatch(const TCelObjCollection &collection) const;
@@ -121,6 +125,7 @@ private:
     std::mutex m_tasksMutex;
     std::condition_variable m_tasksDone;
     int m_pendingAxesTasks = 0;
+    std::function<void()> m_axesDrawn;  // guarded by m_tasksMutex
 };
 
 // Paints one body image into rect: the picture stretched, or the shaded disc.

@@ -1,0 +1,148 @@
+// The main window at 1600 x 900 on the offscreen platform, ten bodies with trails, the readout (speed and
+// energy) and the axes: how many ticks per second it keeps and where a tick's time goes.
+
+#include "app/services/FileDialogService.h"
+#include "app/services/UserFolders.h"
+#include "app/simulation/RunControl.h"
+#include "app/window/MainMenus.h"
+#include "app/window/ParametersDrawer.h"
+#include "app/window/SimulationPage.h"
+#include "app/window/TForm1.h"
+#include "app/window/ViewportWidget.h"
+#include "core/MessageSink.h"
+#include "core/RunLoop.h"
+#include "input/InputGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class NoDialogs : public FileDialogService {
+public:
+    QString choose(const FileDialogSpec &, const QString &, QWidget *) override { return {}; }
+};
+
+// A star with nine planets on circular orbits 0.4 AU apart, as grid rows.
+TCelObjData row(int k)
+{
+    constexpr double au = 1.496e8, sunMass = 1.99e30, G = 6.67e-11;
+    TCelObjData d;
+    d.aName = k == 0 ? "Sun" : "Planet" + std::to_string(k);
+    d.aMass = k == 0 ? "1.99E30" : "6E24";
+    d.aRadius = k == 0 ? "7E5" : "6400";
+    const double r = 0.4 * au * k;
+    d.aPosx = std::to_string(r);
+    d.aPosy = d.aPosz = d.aVelocityx = d.aVelocityz = "0";
+    d.aVelocityy = k == 0 ? "0" : std::to_string(std::sqrt(G * sunMass / (r * 1000)));
+    d.aImageScale = "1";
+    d.aColor = 0xFF000000u | (0x1F3F7Fu * (k + 1));
+    return d;
+}
+
+struct Program {
+    QTemporaryDir folder;
+    NoDialogs dialogs;
+    UserFolders folders{folder.path(), folder.path()};
+    TForm1 window{ProgramServices{dialogs, folders}, NumberLocale::point()};
+
+    Program()
+    {
+        window.resize(1600, 900);
+        window.show();
+        QCoreApplication::processEvents();
+        ParametersDrawer *drawer = window.page().drawer();
+        for (int k = 0; k < 8; ++k)
+            drawer->grid()->AddGridRow();
+        for (int k = 0; k < 10; ++k)
+            drawer->grid()->setRowData(k, row(k));
+        for (QCheckBox *box : drawer->findChildren<QCheckBox *>())
+            if (box->text() == QStringLiteral("Coordinate System"))
+                box->setChecked(true);
+        window.menus().MnSpeed->trigger();
+        window.menus().MnEnergy->trigger();
+        window.btOKClick();
+        QCoreApplication::processEvents();
+    }
+};
+
+Program &program()
+{
+    static Program p;
+    return p;
+}
+
+using Clock = std::chrono::steady_clock;
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// One tick as the timer runs it (1500 steps, drawing, time and readout), then the widget painted at once.
+void BM_MainWindowTick(benchmark::State &state)
+{
+    Program &p = program();
+    ViewportWidget *view = p.window.page().view();
+    double tickMs = 0, paintMs = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        p.window.runControl().RunSimulation();
+        const auto t1 = Clock::now();
+        view->repaint();
+        tickMs += ms(t1 - t0);
+        paintMs += ms(Clock::now() - t1);
+    }
+    const double n = double(state.iterations());
+    state.counters["tick_ms"] = tickMs / n;
+    state.counters["paint_ms"] = paintMs / n;
+    state.counters["ticks_per_s"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MainWindowTick)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The stepping alone: the same ten bodies, 1500 steps and the display positions, no drawing.
+void BM_SteppingOnly(benchmark::State &state)
+{
+    TCelObjCollection &c = program().window.state().collection();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunTick(c));
+}
+BENCHMARK(BM_SteppingOnly)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The real pace: the 10 ms timer and the event loop for two seconds, the window repainting as it does.
+void BM_TimerPace(benchmark::State &state)
+{
+    Program &p = program();
+    for (auto _ : state) {
+        int ticks = 0;
+        const auto connection = QObject::connect(&p.window.runControl(), &RunControl::ticked, [&] { ++ticks; });
+        p.window.runControl().ActionStartStopExecute();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        p.window.runControl().ActionStartStopExecute();
+        QObject::disconnect(connection);
+        state.counters["ticks_per_s"] = ticks / (clock.elapsed() / 1000.0);
+    }
+}
+BENCHMARK(BM_TimerPace)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

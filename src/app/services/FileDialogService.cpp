@@ -1,0 +1,30 @@
+#include "app/services/FileDialogService.h"
+
+#include <QFileDialog>
+
+const FileDialogSpec OpenSimDialog{FileDialogSpec::Kind::Open, QStringLiteral("Simulation file  (*.simx *.sim)"),
+                                   QStringLiteral("simx")};
+const FileDialogSpec SaveSimDialog{FileDialogSpec::Kind::Save, QStringLiteral("Simulation file (*.simx)"),
+                                   QStringLiteral("simx")};
+const FileDialogSpec SaveImageDialog{FileDialogSpec::Kind::Save, QStringLiteral("Image file (*.png)"),
+                                     QStringLiteral("png")};
+
+QString QtFileDialogService::choose(const FileDialogSpec &spec, const QString &initialPath, QWidget *parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setNameFilter(spec.filter);
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    if (spec.kind == FileDialogSpec::Kind::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDirectory(initialPath);
+    } else {
+        // Qt's save dialog asks before overwriting and keeps no list of recent files.
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(initialPath);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// One of the program's file dialogs: open or save, its filter and the extension it adds.
+struct FileDialogSpec {
+    enum class Kind { Open, Save };
+    Kind kind;
+    QString filter;
+    QString defaultSuffix;
+};
+
+// The simulation file dialogs and the image dialog of the picture export.
+extern const FileDialogSpec OpenSimDialog;
+extern const FileDialogSpec SaveSimDialog;
+extern const FileDialogSpec SaveImageDialog;
+
+// Asks the user for a file. The program shows Qt's dialogs; a test answers in their place.
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    // The chosen path, or an empty text when the user cancelled. initialPath is a folder or a proposed file.
+    virtual QString choose(const FileDialogSpec &spec, const QString &initialPath, QWidget *parent) = 0;
+};
+
+class QtFileDialogService : public FileDialogService {
+public:
+    QString choose(const FileDialogSpec &spec, const QString &initialPath, QWidget *parent) override;
+};

@@ -1,0 +1,47 @@
+#include "app/simulation/RunControl.h"
+
+#include "core/MessageSink.h"
+#include "render/RunLoopDrawing.h"
+
+RunControl::RunControl(ProgramState &state, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+{
+    connect(&m_state.MainViewport.TimerViewPort, &QTimer::timeout, this, &RunControl::RunSimulation);
+}
+
+void RunControl::ActionStartStopExecute()
+{
+    QTimer &timer = m_state.MainViewport.TimerViewPort;
+    if (timer.isActive())
+        timer.stop();
+    else if (m_state.hasSimulation())
+        timer.start();
+    else
+        return;
+    emit runningChanged(timer.isActive());
+}
+
+TickResult RunControl::RunSimulation()
+{
+    if (!m_state.hasSimulation()) {
+        // A timer event queued before New or Open: nothing is left to run.
+        m_state.MainViewport.TimerViewPort.stop();
+        return {};
+    }
+    TCelObjCollection &c = m_state.collection();
+    const TickResult tick = RunAndDrawTick(m_state.Camera, c, m_state.MainViewport);
+    emit ticked();
+    if (tick.collided) {
+        HandleCollision();
+        InfoOKDialog(c.AllCelObj[size_t(tick.collObj1)].ObjName + " and " + c.AllCelObj[size_t(tick.collObj2)].ObjName +
+                     " have collided! Simulation stopped.");
+    }
+    return tick;
+}
+
+void RunControl::HandleCollision()
+{
+    m_state.MainViewport.TimerViewPort.stop();
+    emit runningChanged(false);
+}

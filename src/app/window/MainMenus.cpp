@@ -1,0 +1,91 @@
+#include "app/window/MainMenus.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace {
+
+QAction *entry(QMenu *menu, const QString &text, const QKeySequence &shortcut = {})
+{
+    QAction *action = menu->addAction(text);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QAction *checkEntry(QMenu *menu, const QString &text)
+{
+    QAction *action = menu->addAction(text);
+    action->setCheckable(true);
+    return action;
+}
+
+} // namespace
+
+MainMenus::MainMenus(QMainWindow *window)
+    : QObject(window)
+{
+    QMenuBar *bar = window->menuBar();
+    FileMenu = bar->addMenu(QStringLiteral("File"));
+    ActionNewSim = entry(FileMenu, QStringLiteral("New Simulation"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    ActionOpen = entry(FileMenu, QStringLiteral("Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    ActionSave = entry(FileMenu, QStringLiteral("Save as..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    ActionSave->setEnabled(false);
+    FileMenu->addSeparator();
+    ActionExit = entry(FileMenu, QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    QMenu *show = bar->addMenu(QStringLiteral("Show"));
+    MnTime = checkEntry(show, QStringLiteral("Time"));
+    MnOrbits = checkEntry(show, QStringLiteral("Orbits"));
+    MnStartPos = checkEntry(show, QStringLiteral("Start Positions"));
+    MnIntermedPos = checkEntry(show, QStringLiteral("Periodic Positions"));
+    MnOrbitProjec = checkEntry(show, QStringLiteral("Orbit Projection"));
+    show->addSeparator();
+    MnSpeed = checkEntry(show, QStringLiteral("Speed"));
+    MnAcc = checkEntry(show, QStringLiteral("Acceleration"));
+    MnDist = checkEntry(show, QStringLiteral("Distance"));
+    MnEnergy = checkEntry(show, QStringLiteral("Energy"));
+    show->addSeparator();
+    MnVelVector = checkEntry(show, QStringLiteral("Velocity Vector"));
+    MnAccVector = checkEntry(show, QStringLiteral("Acceleration Vector"));
+
+    QMenu *misc = bar->addMenu(QStringLiteral("Miscellaneous"));
+    MenuSeconds = checkEntry(misc, QStringLiteral("Time in Seconds"));
+    MenuVarDt = checkEntry(misc, QStringLiteral("Variable Time Interval"));
+    MnReverseOrbits = checkEntry(misc, QStringLiteral("Reverse Orbits"));
+
+    ActionStartStop = new QAction(QStringLiteral("Start"), this);
+    ActionStartStop->setToolTip(QStringLiteral("Start or stop the simulation."));
+    ActionZoomIn = new QAction(QStringLiteral("Zoom in"), this);
+    ActionZoomIn->setToolTip(QStringLiteral("Zoom in"));
+    ActionZoomOut = new QAction(QStringLiteral("Zoom out"), this);
+    ActionZoomOut->setToolTip(QStringLiteral("Zoom out"));
+
+    m_switches = {{MnTime, &TCollectionOptions::ShowTime},
+                  {MnOrbits, &TCollectionOptions::ShowTrails},
+                  {MnStartPos, &TCollectionOptions::ShowStartPos},
+                  {MnIntermedPos, &TCollectionOptions::ShowIMPos},
+                  {MnOrbitProjec, &TCollectionOptions::ShowOrbitProjec},
+                  {MnSpeed, &TCollectionOptions::ShowVel},
+                  {MnAcc, &TCollectionOptions::ShowAcc},
+                  {MnDist, &TCollectionOptions::ShowDistance},
+                  {MnEnergy, &TCollectionOptions::ShowEnergy},
+                  {MnVelVector, &TCollectionOptions::ShowVelArrow},
+                  {MnAccVector, &TCollectionOptions::ShowAccArrow},
+                  {MenuSeconds, &TCollectionOptions::TimeFormatSeconds},
+                  {MenuVarDt, &TCollectionOptions::VarDt}};
+}
+
+TCollectionOptions MainMenus::checks() const
+{
+    TCollectionOptions options;
+    for (const auto &[action, option] : m_switches)
+        options.*option = action->isChecked();
+    return options;
+}
+
+void MainMenus::setChecks(const TCollectionOptions &options)
+{
+    for (const auto &[action, option] : m_switches)
+        action->setChecked(options.*option);
+}

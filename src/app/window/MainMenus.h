@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/DataRecords.h"
+
+#include <QObject>
+
+#include <utility>
+#include <vector>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+// The main window's actions and its menu bar: File (New Simulation, Open..., Save as..., Exit), Show
+// (the display switches and the readout's Speed, Acceleration, Distance and Energy) and Miscellaneous
+// (Time in Seconds, Variable Time Interval, Reverse Orbits), with their shortcuts and check marks, and
+// the control panel's Start/Stop and zoom actions.
+class MainMenus : public QObject {
+    Q_OBJECT
+public:
+    explicit MainMenus(QMainWindow *window);
+
+    QAction *ActionNewSim, *ActionOpen, *ActionSave, *ActionExit;
+    QAction *ActionStartStop, *ActionZoomIn, *ActionZoomOut;
+    QAction *MnTime, *MnOrbits, *MnStartPos, *MnIntermedPos, *MnOrbitProjec;
+    QAction *MnSpeed, *MnAcc, *MnDist, *MnEnergy;
+    QAction *MnVelVector, *MnAccVector;
+    QAction *MenuSeconds, *MenuVarDt, *MnReverseOrbits;
+    QMenu *FileMenu;
+
+    // Every check entry with the switch it stands for.
+    using Switch = bool TCollectionOptions::*;
+    const std::vector<std::pair<QAction *, Switch>> &switchEntries() const { return m_switches; }
+    // The check marks as switches (the members no entry shows stay false), and the reverse.
+    TCollectionOptions checks() const;
+    void setChecks(const TCollectionOptions &options);
+
+private:
+    std::vector<std::pair<QAction *, Switch>> m_switches;
+};

@@ -1,0 +1,93 @@
+#include "app/window/SimulationPage.h"
+
+#include "app/window/ControlPanel.h"
+#include "app/window/OrbitReadout.h"
+#include "app/window/ParametersDrawer.h"
+#include "app/window/Pictures.h"
+#include "app/window/ViewportWidget.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLocale locale, QWidget *parent)
+    : QWidget(parent)
+    , m_view(new ViewportWidget(viewport, locale, this))
+    , m_strip(new QWidget(this))
+    , m_drawerButton(new QPushButton(m_strip))
+    , m_drawer(new ParametersDrawer(locale, this))
+    , m_controls(new ControlPanel(menus, this))
+    , m_pan(new PanGadget(this))
+    , m_time(new TimeDisplay(this))
+    , m_readout(new OrbitReadout(this))
+{
+    setObjectName(QStringLiteral("Panel1"));
+    m_strip->setObjectName(QStringLiteral("Rectangle1"));
+    m_strip->setStyleSheet(QStringLiteral("#Rectangle1 { border-right: 1px solid palette(mid); }"));
+    auto *stripLayout = new QVBoxLayout(m_strip);
+    stripLayout->setContentsMargins(0, 0, 1, 0);
+    stripLayout->addWidget(m_drawerButton);
+    m_drawerButton->setObjectName(QStringLiteral("BtnMultiView"));
+    m_drawerButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_drawerButton->setToolTip(QStringLiteral("Click here to show the parameters page."));
+    SetButtonPicture(m_drawerButton, QStringLiteral("Item8"), QStringLiteral(">"));
+    connect(m_drawerButton, &QPushButton::clicked, this,
+            [this] { isDrawerOpen() ? closeDrawer() : openDrawer(); });
+    // A click on the view outside the drawer closes it.
+    connect(m_view, &ViewportWidget::pressed, this, [this] {
+        if (isDrawerOpen())
+            closeDrawer();
+    });
+    m_controls->move(StripWidth + 20, 20);
+    m_pan->move(StripWidth + 20 + (m_controls->width() - m_pan->width()) / 2, 20 + m_controls->height() + 20);
+    m_drawer->hide();
+    m_readout->hide();
+}
+
+bool SimulationPage::isDrawerOpen() const { return m_drawer->isVisible(); }
+
+void SimulationPage::openDrawer()
+{
+    if (isDrawerOpen())
+        return;
+    placeDrawer();
+    m_drawer->show();
+    m_drawer->raise();
+    emit drawerShown();
+}
+
+void SimulationPage::closeDrawer()
+{
+    if (!isDrawerOpen())
+        return;
+    m_drawer->hide();
+    emit drawerHidden();
+}
+
+void SimulationPage::placeDrawer()
+{
+    m_drawer->setGeometry(StripWidth, 0, std::min(m_drawer->preferredWidth(), std::max(0, width() - StripWidth)),
+                          height());
+}
+
+void SimulationPage::placeReadout()
+{
+    m_time->adjustSize();
+    const int right = width() - 30;
+    m_readout->move(std::max(0, right - m_readout->width()), 10 + m_time->height() + 10);
+    const int centre = m_readout->x() + m_readout->width() / 2 + 9;
+    m_time->move(std::max(0, centre - m_time->width() / 2), 10);
+}
+
+void SimulationPage::resizeEvent(QResizeEvent *)
+{
+    m_view->setGeometry(rect());
+    m_strip->setGeometry(0, 0, StripWidth, height());
+    placeDrawer();
+    placeReadout();
+    for (QWidget *overlay : {static_cast<QWidget *>(m_strip), static_cast<QWidget *>(m_controls),
+                             static_cast<QWidget *>(m_pan), static_cast<QWidget *>(m_time),
+                             static_cast<QWidget *>(m_readout), static_cast<QWidget *>(m_drawer)})
+        overlay->raise();
+}

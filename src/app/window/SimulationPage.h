@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/NumberLocale.h"
+
+#include <QWidget>
+
+class ControlPanel;
+class MainMenus;
+class OrbitReadout;
+class PanGadget;
+class ParametersDrawer;
+class QPushButton;
+class TViewport2D;
+class TimeDisplay;
+class ViewportWidget;
+
+// The Simulation tab's panel Panel1: the main view filling it, the strip on the left whose button opens
+// the parameters drawer, the drawer sliding in over the view, and over the view the control panel, the
+// pan gadget, the time display and the readout. It places them; the main window wires them.
+class SimulationPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int StripWidth = 25;
+
+    SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLocale locale, QWidget *parent = nullptr);
+
+    ViewportWidget *view() const { return m_view; }
+    ParametersDrawer *drawer() const { return m_drawer; }
+    ControlPanel *controlPanel() const { return m_controls; }
+    PanGadget *panGadget() const { return m_pan; }
+    TimeDisplay *timeDisplay() const { return m_time; }
+    OrbitReadout *readout() const { return m_readout; }
+    QPushButton *drawerButton() const { return m_drawerButton; }
+
+    bool isDrawerOpen() const;
+    void openDrawer();
+    void closeDrawer();
+    // Puts the readout 30 from the right edge and the time display centred over it.
+    void placeReadout();
+
+signals:
+    void drawerShown();
+    void drawerHidden();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeDrawer();
+
+    ViewportWidget *m_view;
+    QWidget *m_strip;
+    QPushButton *m_drawerButton;
+    ParametersDrawer *m_drawer;
+    ControlPanel *m_controls;
+    PanGadget *m_pan;
+    TimeDisplay *m_time;
+    OrbitReadout *m_readout;
+};

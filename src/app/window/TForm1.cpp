@@ -1,0 +1,166 @@
+#include "app/window/TForm1.h"
+
+#include "app/simulation/RunControl.h"
+#include "app/simulation/SimulationControls.h"
+#include "app/window/ControlPanel.h"
+#include "app/window/MainMenus.h"
+#include "app/window/ParametersDrawer.h"
+#include "app/window/Pictures.h"
+#include "app/window/SimulationPage.h"
+#include "app/window/ViewportWidget.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QTabWidget>
+
+namespace {
+
+enum Tab { TabSimulation, TabActivities, TabGraphs, TabField };
+
+} // namespace
+
+TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList arguments, QWidget *parent)
+    : QMainWindow(parent)
+    , m_services(services)
+    , m_arguments(std::move(arguments))
+    , m_state(std::make_unique<ProgramState>(locale))
+    , m_menus(new MainMenus(this))
+    , m_run(new RunControl(*m_state, this))
+    , TabControl1(new QTabWidget(this))
+    , m_page(nullptr)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zentavo"));
+    setWindowIcon(ProgramIcon(QStringLiteral("Zentavo")));
+    setMinimumSize(200, 200);
+    resize(1600, 900);
+    buildTabs();
+    wireMenus();
+    wireSwitches();
+    wirePage();
+}
+
+TForm1::~TForm1()
+{
+    m_state->MainViewport.TimerViewPort.stop();
+    // The widgets show the state's viewport: they go first.
+    delete TabControl1;
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The window manager normally keeps the minimum; without one the window corrects itself.
+    if (width() < minimumWidth() || height() < minimumHeight())
+        resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
+}
+
+void TForm1::buildTabs()
+{
+    m_page = new SimulationPage(m_state->MainViewport, *m_menus, m_state->locale);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1->addTab(m_page, QStringLiteral("Simulation"));
+    auto *activities = new QWidget;
+    activities->setObjectName(QStringLiteral("TabItem2"));
+    TabControl1->addTab(activities, QStringLiteral("Activities"));
+    GraphsRect = new QWidget;
+    GraphsRect->setObjectName(QStringLiteral("GraphsRect"));
+    TabControl1->addTab(GraphsRect, QStringLiteral("Graphs"));
+    PanelField = new QWidget;
+    PanelField->setObjectName(QStringLiteral("PanelField"));
+    TabControl1->addTab(PanelField, QStringLiteral("Gravitational Field"));
+    // Each of these tabs shows once its content exists.
+    for (int tab : {TabActivities, TabGraphs, TabField})
+        TabControl1->setTabVisible(tab, false);
+    TabControl1->setTabEnabled(TabGraphs, false);
+    setCentralWidget(TabControl1);
+}
+
+void TForm1::wireMenus()
+{
+    connect(m_menus->ActionNewSim, &QAction::triggered, this, &TForm1::ActionNewSimExecute);
+    connect(m_menus->ActionOpen, &QAction::triggered, this, &TForm1::ActionOpenExecute);
+    connect(m_menus->ActionSave, &QAction::triggered, this, &TForm1::ActionSaveExecute);
+    connect(m_menus->ActionExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_menus->ActionStartStop, &QAction::triggered, m_run, &RunControl::ActionStartStopExecute);
+    connect(m_menus->ActionZoomIn, &QAction::triggered, this, [this] {
+        if (ZoomIn(*m_state, float(width()), float(height())))
+            viewChanged();
+    });
+    connect(m_menus->ActionZoomOut, &QAction::triggered, this, [this] {
+        ZoomOut(*m_state);
+        viewChanged();
+    });
+    connect(m_menus->MnReverseOrbits, &QAction::triggered, this,
+            [this](bool checked) { SetOrbitsReversed(*m_state, checked); });
+    connect(m_run, &RunControl::runningChanged, this, &TForm1::runningChanged);
+    connect(m_run, &RunControl::ticked, this, &TForm1::tickDrawn);
+}
+
+void TForm1::wireSwitches()
+{
+    const QAction *readoutEntries[] = {m_menus->MnSpeed, m_menus->MnAcc, m_menus->MnDist, m_menus->MnEnergy};
+    for (const auto &[action, option] : m_menus->switchEntries()) {
+        const bool readout = std::find(std::begin(readoutEntries), std::end(readoutEntries), action) != std::end(readoutEntries);
+        connect(action, &QAction::triggered, this, [this, option = option, readout](bool checked) {
+            if (option == &TCollectionOptions::VarDt) {
+                SetVariableTimeInterval(*m_state, checked);
+                return;
+            }
+            SetOption(*m_state, option, checked);
+            if (option == &TCollectionOptions::ShowTime)
+                refreshTime();
+            if (readout)
+                refreshReadout();
+        });
+    }
+}
+
+void TForm1::wirePage()
+{
+    ControlPanel *panel = m_page->controlPanel();
+    connect(panel, &ControlPanel::deltaTChanged, this, [this, panel](DeltaTChange change) {
+        ChangeDeltaT(*m_state, change);
+        panel->setDeltaTHints(DeltaTHints(m_state->collection(), HintMoment::Changed, m_state->locale));
+    });
+    connect(panel, &ControlPanel::angleChanged, this, [this](int degrees) {
+        SetCameraAngle(*m_state, degrees);
+        viewChanged();
+    });
+    connect(panel, &ControlPanel::distanceChanged, this, [this](double fraction) {
+        SetCameraDistance(*m_state, fraction);
+        viewChanged();
+    });
+    connect(m_page->panGadget(), &PanGadget::panClicked, this, [this](PanDirection direction) {
+        Pan(*m_state, direction);
+        viewChanged();
+    });
+    connect(m_page->view(), &ViewportWidget::resized, this, [this](QSize size) {
+        ResizeView(*m_state, float(size.width()), float(size.height()));
+        m_page->placeReadout();
+    });
+    connect(m_page, &SimulationPage::drawerShown, this, &TForm1::MultiView1Shown);
+    connect(m_page, &SimulationPage::drawerHidden, this, &TForm1::MultiView1Hidden);
+    connect(m_page->drawer(), &ParametersDrawer::okClicked, this, &TForm1::btOKClick);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    FormShow();
+}
+
+void TForm1::FormShow()
+{
+    m_state->FormScale = float(devicePixelRatioF());
+    m_state->MainViewport.setFormScale(m_state->FormScale);
+    m_state->VarDtHintPending = true;
+    ActionNewSimExecute();
+    if (!m_arguments.isEmpty() && QFileInfo(m_arguments.constFirst()).isFile())
+        OpenParamString(m_arguments.constFirst());
+}
+
+void TForm1::viewChanged() { m_page->view()->update(); }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/services/ProgramServices.h"
+#include "app/state/ProgramState.h"
+#include "app/state/SetupControls.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+class MainMenus;
+class QTabWidget;
+class RunControl;
+class SimulationPage;
+struct OpenOutcome;
+
+// The main window: the menus, the four tabs and the Simulation tab's page, wired to the program state,
+// the run loop, the controls and the file commands. It holds the one ProgramState every part reaches.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // arguments: the command line after the program name; the first one names a file to open.
+    TForm1(ProgramServices services, NumberLocale locale, QStringList arguments = {}, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    ProgramState &state() { return *m_state; }
+    MainMenus &menus() { return *m_menus; }
+    SimulationPage &page() { return *m_page; }
+    RunControl &runControl() { return *m_run; }
+    QTabWidget &tabs() { return *TabControl1; }
+    QWidget *GraphsRect = nullptr;  // the Graphs tab's content area
+    QWidget *PanelField = nullptr;  // the Gravitational Field tab's content area
+
+    // File commands (TForm1Files.cpp).
+    void ActionNewSimExecute();
+    void ActionOpenExecute();
+    void OpenParamString(const QString &fileName);
+    void ActionSaveExecute();
+
+    // The OK button of the drawer and the run state (TForm1Handlers.cpp).
+    void btOKClick();
+    void ActionEnable(bool enable);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildTabs();
+    void wireMenus();
+    void wireSwitches();
+    void wirePage();
+    void FormShow();
+
+    SetupControls readControls() const;
+    void showControls(const SetupControls &controls);
+    void resetWindow();
+    void fillFromFile(const OpenOutcome &outcome);
+    void showPreparedState(const struct PreparationOutcome &outcome);
+    void MultiView1Shown();
+    void MultiView1Hidden();
+    void runningChanged(bool running);
+    void tickDrawn();
+    void refreshReadout();
+    void refreshTime();
+    void viewChanged();
+
+    ProgramServices m_services;
+    QStringList m_arguments;
+    std::unique_ptr<ProgramState> m_state;
+    MainMenus *m_menus;
+    RunControl *m_run;
+    QTabWidget *TabControl1;
+    SimulationPage *m_page;
+    bool m_shown = false;
+};

@@ -1,0 +1,160 @@
+#include "AppFixture.h"
+
+#include "app/files/FileCommands.h"
+#include "app/services/UserFolders.h"
+#include "../files/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using coretest::bodyRow;
+
+const QString kData = QStringLiteral(ZENTAVO_TEST_DATA_DIR);
+
+class FileCommandsTest : public AppStateTest {
+protected:
+    QString copyOfData(const QString &name, const QString &as)
+    {
+        const QString target = QString::fromStdString(folder.path().string()) + QLatin1Char('/') + as;
+        QFile::copy(kData + QLatin1Char('/') + name, target);
+        return target;
+    }
+    QString open(const QString &path)
+    {
+        ResetForOpen(state, BackgroundChoice::DrawNew);
+        const OpenOutcome outcome = OpenSimulation(state, path);
+        controls = outcome.controls;
+        return outcome.read ? outcome.caption : QString();
+    }
+
+    TempFolder folder;
+    SetupControls controls;
+};
+
+TEST_F(FileCommandsTest, NewLeavesAnEmptySetUpWithTheNewSwitches)
+{
+    ASSERT_TRUE(prepare(sunAndEarth()));
+    state.PeriodicPositionFlags[3] = false;
+    const SetupControls shown = NewSimulation(state);
+    EXPECT_FALSE(state.SimulationPrepared);
+    EXPECT_TRUE(state.VarDtHintPending);
+    EXPECT_TRUE(state.PeriodicPositionFlags[3]);
+    EXPECT_TRUE(state.collection().AllCelObj.empty());
+    EXPECT_TRUE(state.SimulationData.CelObjDataList.empty());
+    EXPECT_EQ(state.Camera.d, 0.0f);
+    EXPECT_TRUE(shown.checks.ShowTime && shown.checks.ShowTrails && shown.checks.TimeFormatSeconds);
+    EXPECT_FALSE(shown.checks.ShowDistance || shown.checks.VarDt || shown.checks.ShowAxes);
+    EXPECT_TRUE(state.collection().Options.ShowTrails);
+    EXPECT_EQ(state.SimulationData.Options, state.collection().Options);
+}
+
+TEST_F(FileCommandsTest, OpensByExactExtensionAndRefusesCapitals)
+{
+    EXPECT_EQ(open(copyOfData(QStringLiteral("SunEarth.simx"), QStringLiteral("TwoBodies.simx"))),
+              QStringLiteral("Zentavo - TwoBodies"));
+    EXPECT_EQ(state.SimulationData.CelObjDataList.size(), 2u);
+    EXPECT_EQ(open(copyOfData(QStringLiteral("SunEarth.sim"), QStringLiteral("Old.sim"))), QStringLiteral("Zentavo - Old"));
+    EXPECT_EQ(controls.centralBodyChoices.size(), 3u);
+
+    ResetForOpen(state, BackgroundChoice::Keep);
+    const OpenOutcome capitals =
+        OpenSimulation(state, copyOfData(QStringLiteral("SunEarth.simx"), QStringLiteral("TwoBodies.SIMX")));
+    EXPECT_FALSE(capitals.read);
+    EXPECT_EQ(capitals.caption, UntitledCaption);
+    EXPECT_EQ(sink.only(), "Wrong file format.");
+    EXPECT_TRUE(state.SimulationData.CelObjDataList.empty());
+}
+
+TEST_F(FileCommandsTest, FourBodiesLeaveGraphsOffAndALostCentralBodyFallsBackToTheCentreOfMass)
+{
+    state.SimulationData.CelObjDataList = {bodyRow("A", 1e24, 1, {1e5, 0, 0}), bodyRow("B", 1e24, 1, {2e5, 0, 0}),
+                                           bodyRow("C", 1e24, 1, {3e5, 0, 0}), bodyRow("D", 1e24, 1, {4e5, 0, 0})};
+    state.SimulationData.Options.ShowGraph = true;
+    state.SimulationData.SecondViewportCentralBody = 7;
+    SetupControls shown = ControlsFromSetup(state);
+    EXPECT_FALSE(shown.graphsEnabled);
+    EXPECT_FALSE(shown.checks.ShowGraph);
+    EXPECT_EQ(shown.centralBodyIndex, 0);
+    state.SimulationData.SecondViewportCentralBody = 1;
+    EXPECT_EQ(ControlsFromSetup(state).centralBodyIndex, 2);
+    state.SimulationData.SecondViewportCentralBody = -1;
+    EXPECT_EQ(ControlsFromSetup(state).centralBodyIndex, 0);
+}
+
+TEST_F(FileCommandsTest, SaveWritesWhatIsOnScreenAndOpenGivesItBack)
+{
+    ASSERT_TRUE(prepare(sunAndEarth()));
+    state.collection().OrFrac = {0.3f, 0.6f};
+    state.SimulationData.OrFrac = state.collection().OrFrac;
+    const QString path = QString::fromStdString(folder.path().string()) + QStringLiteral("/Mine.simx");
+    const SaveOutcome saved = SaveSimulation(state, path);
+    ASSERT_TRUE(saved.saved);
+    EXPECT_EQ(saved.caption, QStringLiteral("Zentavo - Mine"));
+    EXPECT_EQ(open(path), QStringLiteral("Zentavo - Mine"));
+    const auto &bodies = state.SimulationData.CelObjDataList;
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[1].aName, "Earth");
+    EXPECT_EQ(bodies[1].aPosx, sunAndEarth()[1].aPosx);
+    EXPECT_EQ(bodies[1].aVelocityy, sunAndEarth()[1].aVelocityy);
+    EXPECT_EQ(state.SimulationData.OrFrac, (TPointF{0.3f, 0.6f}));
+    EXPECT_FALSE(state.SimulationPrepared);
+    EXPECT_TRUE(state.collection().SimFromFile);
+}
+
+TEST_F(FileCommandsTest, TheActivityLevelsAreRefusedAndTheOldFileStays)
+{
+    ASSERT_TRUE(prepare(sunAndEarth()));
+    const QString level = QString::fromStdString(folder.path().string()) + QStringLiteral("/Activities/basic");
+    QDir().mkpath(level);
+    const QString path = level + QStringLiteral("/Orbit.simx");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const SaveOutcome refused = SaveSimulation(state, path);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_TRUE(refused.caption.isEmpty());
+    EXPECT_EQ(sink.only(), "You can not save in this folder.\rUse \"My Simulations\".");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+}
+
+TEST_F(FileCommandsTest, SaveProposesTheOpenedNameInMySimulations)
+{
+    const UserFolders folders(QStringLiteral("/data"), QStringLiteral("/pictures"));
+    EXPECT_EQ(ProposedSaveName(QStringLiteral("Zentavo - Kepler"), folders),
+              QStringLiteral("/data/Zentavo 3/Activities/My Simulations/Kepler"));
+    EXPECT_EQ(ProposedSaveName(UntitledCaption, folders),
+              QStringLiteral("/data/Zentavo 3/Activities/My Simulations/Untitled"));
+}
+
+TEST(UserFolders, StartUpCreatesTheLevelsAndCopiesWhatIsMissingWithoutReplacingTheUsersFiles)
+{
+    TempFolder root;
+    const QString base = QString::fromStdString(root.path().string());
+    QDir().mkpath(base + QStringLiteral("/installed/Basic"));
+    QFile installed(base + QStringLiteral("/installed/Basic/Orbit.simx"));
+    ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+    installed.write("installed");
+    installed.close();
+    QDir().mkpath(base + QStringLiteral("/installed/Intermediate"));
+    QFile::copy(installed.fileName(), base + QStringLiteral("/installed/Intermediate/Moon.simx"));
+    const UserFolders folders(base + QStringLiteral("/user"), base);
+    QDir().mkpath(folders.activitiesFolder() + QStringLiteral("/Basic"));
+    QFile mine(folders.activitiesFolder() + QStringLiteral("/Basic/Orbit.simx"));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("mine");
+    mine.close();
+
+    folders.ensureActivities(base + QStringLiteral("/installed"));
+    folders.ensureActivities(base + QStringLiteral("/nowhere"));
+    for (const char *level : {"Basic", "Intermediate", "Advanced", "My Simulations"})
+        EXPECT_TRUE(QDir(folders.activitiesFolder() + QLatin1Char('/') + QLatin1String(level)).exists()) << level;
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mine.readAll(), QByteArray("mine"));
+    EXPECT_TRUE(QFile::exists(folders.activitiesFolder() + QStringLiteral("/Intermediate/Moon.simx")));
+}
+
+} // namespace

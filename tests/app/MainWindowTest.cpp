@@ -1,0 +1,272 @@
+#include "MainWindowFixture.h"
+
+#include "app/simulation/RunControl.h"
+#include "app/window/ControlPanel.h"
+#include "app/window/MainMenus.h"
+#include "app/window/OrbitReadout.h"
+#include "app/window/ParametersDrawer.h"
+#include "app/window/SimulationPage.h"
+#include "app/window/TSplashForm.h"
+#include "render/DrawingScene.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+TMyGrid &MainWindowTest::grid() { return *window->page().drawer()->grid(); }
+
+namespace {
+
+const QString kData = QStringLiteral(ZENTAVO_TEST_DATA_DIR);
+
+// Pixels of the view's picture that are not its black background: trails, marks and arrows.
+int paintedPixels(TViewport2D &viewport)
+{
+    std::lock_guard<std::mutex> lock(DrawingScene::drawingLock());
+    const QImage &picture = viewport.picture();
+    int painted = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            painted += picture.pixel(x, y) != 0xFF000000u;
+    return painted;
+}
+
+void runTicks(TForm1 &window, int ticks)
+{
+    QSignalSpy ticked(&window.runControl(), &RunControl::ticked);
+    QTest::mouseClick(window.page().controlPanel()->BtnStartStop, Qt::LeftButton);
+    ASSERT_TRUE(window.state().isRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticked.count() >= ticks; }, 60000));
+    QTest::mouseClick(window.page().controlPanel()->BtnStartStop, Qt::LeftButton);
+    ASSERT_FALSE(window.state().isRunning());
+}
+
+TEST_F(MainWindowTest, TheTypicalRoadFromTypedBodiesToASavedAndReopenedRun)
+{
+    start();
+    SimulationPage &page = window->page();
+    ASSERT_TRUE(page.isDrawerOpen());
+    typeSunAndEarth();
+    const std::vector<TCelObjData> typed = grid().BodyRecords();
+    ASSERT_EQ(typed.size(), 2u);
+    ASSERT_FALSE(typed[1].aMass.empty()) << "the preset filled Earth's row";
+
+    window->menus().MnSpeed->trigger();
+    QTest::mouseClick(page.drawer()->okButton(), Qt::LeftButton);
+    ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
+    EXPECT_FALSE(page.isDrawerOpen());
+    EXPECT_TRUE(page.controlPanel()->isVisible());
+    runTicks(*window, 300);
+    EXPECT_NE(page.timeDisplay()->text(), QStringLiteral("0 s"));
+
+    const QString saved = tempPath(QStringLiteral("SunAndEarth.simx"));
+    dialogs.answers << saved;
+    window->menus().ActionSave->trigger();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - SunAndEarth"));
+    EXPECT_EQ(dialogs.asked.back().second, folders.mySimulationsFolder() + QStringLiteral("/Untitled"));
+
+    window->menus().ActionNewSim->trigger();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - Untitled"));
+    EXPECT_TRUE(grid().BodyRecords().empty());
+    EXPECT_FALSE(page.controlPanel()->isVisible());
+
+    dialogs.answers << saved;
+    window->menus().ActionOpen->trigger();
+    EXPECT_EQ(dialogs.asked.back().second, folders.activitiesFolder());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - SunAndEarth"));
+    const std::vector<TCelObjData> reopened = grid().BodyRecords();
+    ASSERT_EQ(reopened.size(), typed.size());
+    for (size_t i = 0; i < typed.size(); ++i) {
+        EXPECT_EQ(reopened[i].aName, typed[i].aName);
+        EXPECT_EQ(reopened[i].aMass, typed[i].aMass);
+        EXPECT_EQ(reopened[i].aPosx, typed[i].aPosx);
+        EXPECT_EQ(reopened[i].aVelocityy, typed[i].aVelocityy);
+    }
+    EXPECT_TRUE(window->menus().MnSpeed->isChecked());
+
+    QTest::mouseClick(page.drawer()->okButton(), Qt::LeftButton);
+    ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
+    runTicks(*window, 100);
+    EXPECT_NE(page.timeDisplay()->text(), QStringLiteral("0 s"));
+    EXPECT_TRUE(page.readout()->isVisible());
+    EXPECT_TRUE(page.readout()->toPlainText().startsWith(QStringLiteral("SPEED (m/s)")));
+    EXPECT_GT(paintedPixels(window->state().MainViewport), 100);
+    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+TEST_F(MainWindowTest, StartsWithAnEmptySetUpTheDrawerOpenAndEveryControlDisabled)
+{
+    start();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - Untitled"));
+    EXPECT_TRUE(window->page().isDrawerOpen());
+    EXPECT_FALSE(window->menus().ActionSave->isEnabled());
+    EXPECT_FALSE(window->menus().ActionStartStop->isEnabled());
+    EXPECT_TRUE(window->menus().MnTime->isChecked());
+    EXPECT_TRUE(window->menus().MenuSeconds->isChecked());
+    EXPECT_FALSE(window->menus().MnSpeed->isChecked());
+    EXPECT_EQ(window->tabs().currentIndex(), 0);
+    for (int tab = 1; tab < window->tabs().count(); ++tab)
+        EXPECT_FALSE(window->tabs().isTabVisible(tab));
+    // Closing the drawer before anything was prepared leaves the controls disabled.
+    window->page().closeDrawer();
+    EXPECT_FALSE(window->menus().ActionZoomIn->isEnabled());
+    EXPECT_FALSE(window->page().panGadget()->arrow(PanDirection::Right)->isEnabled());
+    EXPECT_EQ(window->minimumSize(), QSize(200, 200));
+}
+
+TEST_F(MainWindowTest, AnOldFileNamedOnTheCommandLineOpensAfterTheReset)
+{
+    const QString file = tempPath(QStringLiteral("Old.sim"));
+    QFile::copy(kData + QStringLiteral("/SunEarth.sim"), file);
+    start({file});
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - Old"));
+    EXPECT_EQ(grid().BodyRecords().size(), 2u);
+    EXPECT_TRUE(window->page().isDrawerOpen());
+    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+TEST_F(MainWindowTest, AFileWithFourBodiesLeavesGraphsUncheckedAndDisabled)
+{
+    start();
+    grid().AddGridRow();
+    grid().AddGridRow();
+    const char *names[] = {"Sun", "Earth", "Mars", "Venus"};
+    for (int row = 0; row < 4; ++row) {
+        typeName(row, QLatin1String(names[row]));
+        typeCell(row, TMyGrid::PosXCol, QString::number(row * 5e7));
+    }
+    window->page().drawer()->graphsBox()->setChecked(true);
+    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
+    window->state().collection().Options.ShowGraph = true;
+    const QString saved = tempPath(QStringLiteral("Four.simx"));
+    dialogs.answers << saved << saved;
+    window->menus().ActionSave->trigger();
+    window->menus().ActionOpen->trigger();
+    EXPECT_EQ(grid().BodyRecords().size(), 4u);
+    EXPECT_FALSE(window->page().drawer()->graphsBox()->isChecked());
+    EXPECT_FALSE(window->page().drawer()->graphsBox()->isEnabled());
+}
+
+TEST_F(MainWindowTest, ARefusedSaveKeepsTheCaptionAndCancellingOpenKeepsTheBodies)
+{
+    start();
+    typeSunAndEarth();
+    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    ASSERT_TRUE(window->state().SimulationPrepared);
+    dialogs.answers << folders.activitiesFolder() + QStringLiteral("/Advanced/Mine.simx");
+    window->menus().ActionSave->trigger();
+    EXPECT_EQ(sink.only(), "You can not save in this folder.\rUse \"My Simulations\".");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - Untitled"));
+
+    window->menus().ActionOpen->trigger();
+    EXPECT_EQ(grid().BodyRecords().size(), 2u);
+    EXPECT_TRUE(window->page().isDrawerOpen());
+    EXPECT_FALSE(window->menus().ActionStartStop->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheTimeToggleShowsAtOnceAndTheReadoutFollowsItsFourEntries)
+{
+    start();
+    typeSunAndEarth();
+    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    SimulationPage &page = window->page();
+    EXPECT_TRUE(page.timeDisplay()->isVisible());
+    window->menus().MnTime->trigger();
+    EXPECT_FALSE(page.timeDisplay()->isVisible());
+    window->menus().MnTime->trigger();
+    EXPECT_TRUE(page.timeDisplay()->isVisible());
+
+    EXPECT_FALSE(page.readout()->isVisible());
+    window->menus().MnEnergy->trigger();
+    EXPECT_TRUE(page.readout()->isVisible());
+    EXPECT_TRUE(page.readout()->toPlainText().contains(QStringLiteral("TOTAL ENERGY (J)")));
+    window->menus().MnEnergy->trigger();
+    EXPECT_FALSE(page.readout()->isVisible());
+}
+
+// Presses everything a user can reach, in each state the window can be in.
+void pressEverything(TForm1 &window)
+{
+    MainMenus &menus = window.menus();
+    ControlPanel *panel = window.page().controlPanel();
+    for (QToolButton *button : {panel->BtnZoomIn, panel->BtnZoomOut, panel->BtnIncDeltaT, panel->BtnDecDeltaT})
+        button->click();
+    for (PanDirection d : {PanDirection::Up, PanDirection::Down, PanDirection::Left, PanDirection::Right})
+        window.page().panGadget()->arrow(d)->click();
+    panel->SpinBox1->setValue(45);
+    panel->SpinBox2->setValue(0.2);
+    for (const auto &[action, option] : menus.switchEntries()) {
+        action->trigger();
+        action->trigger();
+    }
+    menus.MnReverseOrbits->trigger();
+    window.page().drawerButton()->click();
+    window.page().drawerButton()->click();
+    window.resize(200, 200);
+    QCoreApplication::processEvents();
+    window.resize(1200, 800);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(MainWindowTest, NothingAUserCanPressFailsInAnyState)
+{
+    start();
+    pressEverything(*window);
+    typeSunAndEarth();
+    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    ASSERT_TRUE(window->state().SimulationPrepared);
+    pressEverything(*window);
+    window->menus().ActionStartStop->trigger();
+    pressEverything(*window);
+    QTest::qWait(50);
+    window->menus().ActionStartStop->trigger();
+    window->menus().ActionNewSim->trigger();
+    pressEverything(*window);
+    EXPECT_FALSE(window->state().isRunning());
+    EXPECT_GE(window->width(), 200);
+}
+
+TEST(TSplashForm, MakesOneMainWindowHoweverTimerAndPaintsInterleave)
+{
+    int made = 0;
+    TSplashForm splash([&] { ++made; });
+    splash.StartupTimer.setInterval(20);
+    EXPECT_FALSE(splash.StartupTimer.isActive());
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return made == 1; }, 5000));
+    EXPECT_FALSE(splash.isVisible());
+    splash.show();
+    splash.repaint();
+    QTest::qWait(60);
+    EXPECT_FALSE(splash.StartupTimer.isActive());
+    EXPECT_EQ(made, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TwelveBodiesWithPeriodicPositionsAndALostCentralBodyRunAndSurviveASmallWindow)
+{
+    start({kData + QStringLiteral("/TwelveBodies.simx")});
+    EXPECT_EQ(grid().BodyRecords().size(), 12u);
+    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
+    for (int tick = 0; tick < 20; ++tick)
+        window->runControl().RunSimulation();
+    window->resize(120, 90);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(200, 200));
+    EXPECT_LE(window->state().MainViewport.width(), 200.0f);
+    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+} // namespace
