@@ -158,8 +158,19 @@ void TMyChart::DrawExplanation(QPainter &painter, int NrEntries) const
     const double y0 = plot.top() + 20;
     const double h = QFontMetricsF(TextFont).boundingRect(QStringLiteral("Abc")).height();
     const auto series = mySeries();
+    const int entries = std::min<int>(NrEntries, series.size());
     painter.setFont(TextFont);
-    for (int i = 0; i < std::min<int>(NrEntries, series.size()); ++i) {
+    // Lines and the time axis's labels may run through the legend's place; a veil of the ground keeps its
+    // texts readable and the lines behind it still visible.
+    double widest = 0;
+    for (int i = 0; i < entries; ++i)
+        widest = std::max(widest, QFontMetricsF(TextFont).horizontalAdvance(series[i]->Description));
+    if (entries > 0) {
+        QColor veil = backgroundBrush().color();
+        veil.setAlpha(170);
+        painter.fillRect(QRectF(x0 - 4, y0 + 3, 70 + widest + 8, entries * h + 6), veil);
+    }
+    for (int i = 0; i < entries; ++i) {
         const double y = y0 + i * h;
         painter.setPen(QPen(series[i]->pen().color(), 3));
         painter.drawLine(QPointF(x0, y + 15), QPointF(x0 + LegendLineLength, y + 15));
