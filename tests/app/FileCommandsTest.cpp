@@ -42,6 +42,7 @@ TEST_F(FileCommandsTest, NewLeavesAnEmptySetUpWithTheNewSwitches)
     EXPECT_TRUE(state.VarDtHintPending);
     EXPECT_TRUE(state.PeriodicPositionFlags[3]);
     EXPECT_TRUE(state.collection().AllCelObj.empty());
+    EXPECT_TRUE(state.MainViewport.BodyImages.empty());
     EXPECT_TRUE(state.SimulationData.CelObjDataList.empty());
     EXPECT_EQ(state.Camera.d, 0.0f);
     EXPECT_TRUE(shown.checks.ShowTime && shown.checks.ShowTrails && shown.checks.TimeFormatSeconds);

@@ -56,10 +56,12 @@ TEST_F(RunControlTest, StartStopStartContinuesTheSameRun)
 
 TEST_F(RunControlTest, OverlappingBodiesAreRefusedAndLeaveNothingPrepared)
 {
+    ASSERT_TRUE(prepare(sunAndEarth()));
     EXPECT_FALSE(prepare({bodyRow("Sun", 1.989e30, 696000, {0, 0, 0}), bodyRow("Earth", 5.97e24, 6371, {1000, 0, 0})}));
     EXPECT_EQ(sink.only(), "Sun and Earth are too close.\rIncrease distance or decrease radius.");
     EXPECT_FALSE(state.SimulationPrepared);
     EXPECT_TRUE(state.collection().AllCelObj.empty());
+    EXPECT_TRUE(state.MainViewport.BodyImages.empty());
     RunControl run(state);
     run.ActionStartStopExecute();
     EXPECT_FALSE(state.isRunning());

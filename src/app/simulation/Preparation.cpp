@@ -56,6 +56,7 @@ PreparationOutcome PrepareCelObjCollection(ProgramState &state, const std::vecto
     state.SimulationPrepared = result.ok;
     outcome.timeVisible = input.options.ShowTime;
     if (!result.ok) {
+        state.MainViewport.SyncBodyImages(c);
         state.MainViewport.SetBackground(input.options.ShowStarBKG);
         return outcome;
     }
