@@ -4,6 +4,6 @@
 
 #include <string_view>
 
-// Draws the picture of a preset body: a round planet, moon or star on a transparent background, or a
-// small spacecraft. Unknown names get a plain shaded disc.
+// Draws the picture of a preset body on a transparent square: a planet, moon or star with the features a
+// student knows it by, a small irregular moon, or a spacecraft. Unknown names get a plain cratered sphere.
 QImage drawBodyPicture(std::string_view name, int size);

@@ -25,11 +25,11 @@ constexpr std::array<FieldLook, 12> Fields{{
     {7000, 50, 0xFF03020A, 0xFF6A2C91, false},
     {14000, 60, 0xFF000005, 0, true},
     {1200, 15, 0xFF000000, 0, false},
-    {6000, 40, 0xFF020608, 0xFF1E7F8C, false},
+    {6000, 40, 0xFF020608, 0xFF186470, false},
     {11000, 70, 0xFF050205, 0xFFA8324A, true},
     {4000, 30, 0xFF000000, 0xFF2A4DB0, false},
     {20000, 80, 0xFF010103, 0, true},
-    {3000, 20, 0xFF030303, 0xFF8C5A1E, false},
+    {3000, 20, 0xFF030303, 0xFF3A4E66, false},
     {8000, 55, 0xFF000208, 0xFF5C2D8C, true},
     {600, 10, 0xFF000000, 0, false},
 }};
@@ -52,7 +52,7 @@ void nebula(QPainter &p, ArtRandom &rng, QRgb color, int w, int h)
         const QPointF at(rng.uniform(0.1, 0.9) * w, rng.uniform(0.1, 0.9) * h);
         const double r = rng.uniform(0.1, 0.35) * w;
         QColor inner = QColor::fromRgba(color);
-        inner.setAlpha(int(rng.uniform(25, 70)));
+        inner.setAlpha(int(rng.uniform(10, 26)));  // a faint haze: bodies must stand out against it
         QColor outer = inner;
         outer.setAlpha(0);
         // Flattened by scaling the painter, not the ellipse, so that the cloud fades out at its edge.

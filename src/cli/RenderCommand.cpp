@@ -97,6 +97,9 @@ public:
         camera.setAngle(arguments.angleDegrees ? static_cast<float>(*arguments.angleDegrees * std::numbers::pi / 180)
                                                : simulation.camera.Phi);
         viewport.WhiteBackground = arguments.white;
+        // White is a plain background: a star picture would cover it.
+        if (arguments.white)
+            c.Options.ShowStarBKG = false;
         // The arrows scale to the view they are drawn in, as preparation scales them to the main viewport.
         c.WidthViewPort2D = static_cast<float>(arguments.width);
         c.HeightViewPort2D = static_cast<float>(arguments.height);
@@ -141,14 +144,9 @@ int RunRenderCommand(const std::vector<std::string> &args)
     view.drawStart();
     int status = CliExit::Ok;
     for (long long t = 0; t < arguments.ticks; ++t) {
-        const TickResult tick = view.tick();
-        if (tick.collided) {
-            const auto &bodies = simulation->collection.AllCelObj;
-            InfoOKDialog(bodies[tick.collObj1].ObjName + " and " + bodies[tick.collObj2].ObjName +
-                         " have collided! Simulation stopped.");
-            status = CliExit::Collision;
+        status = ReportEndOfRun(view.tick(), simulation->collection);
+        if (status != CliExit::Ok)
             break;
-        }
     }
     if (!view.picture().save(QString::fromStdString(arguments.png), "PNG")) {
         InfoErrorDialog("The picture " + arguments.png + " cannot be written.");

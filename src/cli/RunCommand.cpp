@@ -51,18 +51,18 @@ bool parseArguments(const std::vector<std::string> &args, RunArguments &out)
     return true;
 }
 
-// Runs the ticks, writing one row after each; stops after the row of a tick that ended in a collision.
+// Runs the ticks, writing one row after each; stops after the row of a tick that ended in a collision,
+// and before the row of one whose numbers can no longer be computed.
 int runTicks(TCelObjCollection &collection, long long ticks, std::ostream &out)
 {
     out << CsvHeader(collection);
     for (long long t = 0; t < ticks; ++t) {
         const TickResult tick = RunTick(collection);
-        out << CsvRow(collection);
-        if (tick.collided) {
+        if (!tick.failed())
+            out << CsvRow(collection);
+        if (tick.failed() || tick.collided) {
             out.flush();
-            InfoOKDialog(collection.AllCelObj[tick.collObj1].ObjName + " and " +
-                         collection.AllCelObj[tick.collObj2].ObjName + " have collided! Simulation stopped.");
-            return CliExit::Collision;
+            return ReportEndOfRun(tick, collection);
         }
     }
     return CliExit::Ok;

@@ -23,18 +23,21 @@ constexpr const char *helpText =
     "      exactly three bodies).\n"
     "      Numbers use \".\" and full double precision. A collision ends the run after its tick's row.\n"
     "  convert OLD.sim NEW.simx\n"
-    "      Reads a simulation file and writes it in the current .simx format.\n"
+    "      Reads a simulation file and writes it in the current .simx format, with a new simulation's\n"
+    "      settings where the old file has none. NEW must not name OLD.\n"
     "  render FILE [--ticks N] [--size WxH] [--angle DEG] [--png OUT] [--white]\n"
     "      Prepares FILE as run does, runs N ticks (default 100) drawing as the program does (trails,\n"
     "      bodies, marks, arrows and axes as the file switches them), and saves the main view of\n"
     "      WxH pixels (default 800x600) with the bodies as a PNG to OUT (default FILE with .png).\n"
-    "      DEG sets the camera angle (0 to 90) instead of the file's; --white paints a white\n"
-    "      background with black axes instead of black.\n"
+    "      DEG sets the camera angle (0 to 90) instead of the file's; --white paints a plain white\n"
+    "      background with black axes, without the star picture even when the file shows stars.\n"
     "  --help\n"
     "      Shows this text.\n"
     "\n"
+    "Files are read and written with the decimal separator of the user's locale, as the program does.\n"
     "Messages go to standard error. Exit status: 0 done, 1 the run ended in a collision,\n"
-    "2 bad arguments or a file that cannot be read, checked, prepared or written.\n";
+    "2 bad arguments or a file that cannot be read, checked, prepared or written, 3 the run stopped\n"
+    "because its numbers grew too large to compute.\n";
 
 } // namespace
 

@@ -1,20 +1,20 @@
 #include "core/RunLoop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-TickResult RunTick(TCelObjCollection &c)
-{
-    const auto steps = c.RunSteps(TCelObjCollection::StepsPerTick);
-    if (c.Options.ShowOrbitProjec)
-        ++c.OrbitProjecIndicator;
-    if (c.Options.VarDt)
-        c.FindDeltaT();
-    c.TransformPositionsToCentralBodyRelative(c.CentralCelObj);
-    return {steps.stepsDone, steps.collided, steps.collObj1, steps.collObj2};
-}
-
 namespace {
+
+// Whether the state after a tick can be shown and stepped on: an overflow anywhere turns into inf and
+// NaN that would spread to every body within a step.
+bool canGoOn(const TCelObjCollection &c)
+{
+    if (!std::isfinite(c.Time) || !std::isfinite(c.DeltaT) || !(c.DeltaT > 0.0))
+        return false;
+    return std::all_of(c.AllCelObj.begin(), c.AllCelObj.end(),
+                       [](const TCelObj2D &b) { return IsFiniteVector(b.NewPos) && IsFiniteVector(b.v); });
+}
 
 // Round half to even into a 64-bit integer; false when x has no such value (NaN, out of range).
 bool roundToInt64(double x, int64_t &out)
@@ -27,6 +27,23 @@ bool roundToInt64(double x, int64_t &out)
 }
 
 } // namespace
+
+TickResult RunTick(TCelObjCollection &c)
+{
+    const auto steps = c.RunSteps(TCelObjCollection::StepsPerTick);
+    TickResult result{steps.stepsDone, steps.collided, steps.collObj1, steps.collObj2, {}};
+    if (c.Options.ShowOrbitProjec)
+        ++c.OrbitProjecIndicator;
+    if (c.Options.VarDt)
+        c.FindDeltaT();
+    if (!canGoOn(c)) {
+        result.failure = "The simulation stopped: its positions and velocities grew too large to compute."
+                         "\rPlease choose a smaller time interval, or check G, the masses and the distances.";
+        return result;
+    }
+    c.TransformPositionsToCentralBodyRelative(c.CentralCelObj);
+    return result;
+}
 
 bool IsPeriodicMoment(const TCelObjCollection &c)
 {

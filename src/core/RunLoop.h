@@ -2,6 +2,8 @@
 
 #include "core/TCelObjCollection.h"
 
+#include <string>
+
 // The screen-free part of one timer tick: up to 1500 integration steps stopping at a collision, the
 // orbit-projection count, the variable time step, and the display positions with their trail sample.
 // The program draws after it; the headless runner writes its readout row after it.
@@ -10,6 +12,12 @@ struct TickResult {
     bool collided = false;
     int32_t collObj1 = -1;
     int32_t collObj2 = -1;
+    // Not empty when the run can no longer be computed (positions or velocities turned non-finite): the
+    // text says why. The tick then stored no display positions and no trail sample, so the last picture
+    // stays valid; the caller stops the run and shows the text.
+    std::string failure;
+
+    bool failed() const { return !failure.empty(); }
 };
 
 TickResult RunTick(TCelObjCollection &collection);

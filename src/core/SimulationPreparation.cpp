@@ -1,9 +1,13 @@
 #include "core/SimulationPreparation.h"
 
+#include "core/MathRoutines.h"
 #include "core/MessageSink.h"
 #include "core/StringRoutines.h"
+#include "core/WriteRoutines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -58,16 +62,61 @@ bool refuseOverlap(TCelObjCollection &c)
     return true;
 }
 
-bool isFiniteVector(const TMYPoint3D &p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
-
-bool initialStateIsFinite(const TCelObjCollection &c)
+// The second half of a message about a value a run needs positive and finite, or empty when it is so.
+std::string positiveFiniteProblem(double x)
 {
-    if (!std::isfinite(c.DeltaT) || !(c.DeltaT > 0.0) || !std::isfinite(c.ScaleFactor) || !(c.ScaleFactor > 0.0))
+    if (!std::isfinite(x))
+        return " is not a valid number.";
+    if (!(x > 0.0))
+        return " must be greater than zero.";
+    return {};
+}
+
+// The set-up's own step, step constant and scale; a zero asks for the computed value.
+bool refuseSetupValues(const TSimulationData &setup)
+{
+    const std::pair<double, const char *> values[] = {{setup.DeltaT, "The time interval dt"},
+                                                      {setup.DeltaTConstant, "The time interval constant dtConst"},
+                                                      {setup.ScaleFactor, "The scale factor"}};
+    for (const auto &[value, title] : values) {
+        if (value == 0.0)
+            continue;
+        if (const std::string problem = positiveFiniteProblem(value); !problem.empty()) {
+            InfoErrorDialog(title + problem);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Masses are single precision: below the smallest single they vanish, and with every mass gone nothing
+// attracts anything and the step constant 1 / sqrt(G M) has no value.
+bool refuseVanishedMasses(const TCelObjCollection &c, NumberLocale locale)
+{
+    if (std::any_of(c.AllCelObj.begin(), c.AllCelObj.end(), [](const TCelObj2D &b) { return b.Mass != 0.0f; }))
         return false;
-    for (const auto &body : c.AllCelObj)
-        if (!isFiniteVector(body.a) || !isFiniteVector(body.v))
-            return false;
-    return isFiniteVector(c.CMObj.PosCM);
+    InfoErrorDialog("Mass of every body rounds to zero.\rAt least one body needs a mass of " +
+                    FormatNumber(std::numeric_limits<float>::denorm_min(), locale) + " kg or more.");
+    return true;
+}
+
+// What the initialisation computed must let a run step: the message naming what went wrong, or empty.
+std::string initialStateProblem(const TCelObjCollection &c)
+{
+    const std::string check = "\rPlease check G, the masses and the distances.";
+    const std::pair<double, const char *> computed[] = {
+        {c.DeltaTConstant, "The time interval constant computed for these bodies"},
+        {c.DeltaT, "The time interval computed for these bodies"},
+        {c.ScaleFactor, "The scale factor computed for these bodies"}};
+    for (const auto &[value, title] : computed)
+        if (const std::string problem = positiveFiniteProblem(value); !problem.empty())
+            return title + problem + check;
+    const bool finite = IsFiniteVector(c.CMObj.PosCM) && std::all_of(c.AllCelObj.begin(), c.AllCelObj.end(),
+                                                                      [](const TCelObj2D &b) {
+                                                                          return IsFiniteVector(b.a) &&
+                                                                                 IsFiniteVector(b.v);
+                                                                      });
+    return finite ? std::string() : "The forces between these bodies are too large to compute." + check;
 }
 
 } // namespace
@@ -87,6 +136,8 @@ PreparationResult PrepareSimulation(const PreparationInput &input, const TSimula
         InfoErrorDialog("The gravitational constant G must be greater than zero.");
         return result;
     }
+    if (refuseSetupValues(setup))
+        return result;
 
     collection.OrbitsReversed = false;
     collection.RemoveAllObjects();
@@ -111,19 +162,18 @@ PreparationResult PrepareSimulation(const PreparationInput &input, const TSimula
     collection.CMObj.Visible = input.options.ShowCM;
 
     // Overlap is refused before the initialisation: coincident bodies would divide by zero there.
-    if (refuseOverlap(collection)) {
+    if (refuseVanishedMasses(collection, input.locale) || refuseOverlap(collection)) {
         collection.RemoveAllObjects();
         return result;
     }
     collection.Initialize(input.viewportWidth, input.viewportHeight);
-    if (!initialStateIsFinite(collection)) {
-        InfoErrorDialog("These bodies cannot be simulated: their forces or time step are too large to compute."
-                        "\rPlease check G, the masses and the distances.");
+    if (const std::string problem = initialStateProblem(collection); !problem.empty()) {
+        InfoErrorDialog(problem);
         collection.RemoveAllObjects();
         return result;
     }
     if (collection.SecondViewportScale == 0.0f)
-        collection.SecondViewportScale = static_cast<float>(collection.ScaleFactor);
+        collection.SecondViewportScale = ClampToSingle(collection.ScaleFactor);
     collection.TransformPositionsToCentralBodyRelative(collection.CentralCelObj);
     result.ok = true;
     result.defaultCameraDistance = 0.6 * collection.ScaleFactor;

@@ -1,6 +1,7 @@
 #include "core/TCelObjCollection.h"
 
 #include "core/IntegratorKernel.h"
+#include "core/MathRoutines.h"
 #include "core/StringRoutines.h"
 
 #include <algorithm>
@@ -42,8 +43,9 @@ double componentFrom(std::string text, double factor, const double *previous, Nu
 void TCelObjCollection::AddCelObjToCollection(const TCelObjData &aObjData, NumberLocale locale)
 {
     TCelObj2D body(aObjData.aName, aObjData.aColor);
-    body.Mass = static_cast<float>(TextToFloat(aObjData.aMass, locale));
-    body.Radius = static_cast<float>(TextToFloat(aObjData.aRadius, locale)) * 1000.0f;
+    // The body checks bound these far inside the single range; the clamp keeps an unchecked text defined.
+    body.Mass = ClampToSingle(TextToFloat(aObjData.aMass, locale));
+    body.Radius = ClampToSingle(TextToFloat(aObjData.aRadius, locale)) * 1000.0f;
     const TCelObj2D *prev = AllCelObj.empty() ? nullptr : &AllCelObj.back();
     body.PrevPos = {componentFrom(aObjData.aPosx, 1000.0, prev ? &prev->PrevPos.X : nullptr, locale),
                     componentFrom(aObjData.aPosy, 1000.0, prev ? &prev->PrevPos.Y : nullptr, locale),
@@ -53,7 +55,7 @@ void TCelObjCollection::AddCelObjToCollection(const TCelObjData &aObjData, Numbe
               componentFrom(aObjData.aVelocityy, 1.0, prev ? &prev->v.Y : nullptr, locale),
               componentFrom(aObjData.aVelocityz, 1.0, prev ? &prev->v.Z : nullptr, locale)};
     body.CentralBody = aObjData.aCentralBody;
-    body.ImageScale = static_cast<float>(TextToFloat(aObjData.aImageScale, locale));
+    body.ImageScale = ClampToSingle(TextToFloat(aObjData.aImageScale, locale));
     AllCelObj.push_back(std::move(body));
 }
 
@@ -71,7 +73,7 @@ void TCelObjCollection::Initialize(float W, float H)
     if (DeltaT == 0.0)
         FindDeltaT();
     if (InterMedPosInterval == 0.0f)
-        InterMedPosInterval = static_cast<float>(DeltaT * 30000);
+        InterMedPosInterval = ClampToSingle(DeltaT * 30000);
     if (!(InterMedPosInterval >= 1.0f))
         InterMedPosInterval = 1.0f;
     FindCentralCelObj();
@@ -159,7 +161,7 @@ void TCelObjCollection::CalcAccelerationArrowScaleFactor()
     double amax = 0.0;
     for (const auto &body : AllCelObj)
         amax = std::max(amax, body.a.Length());
-    AccArrowScaleFactor = amax > 0.0 ? static_cast<float>(ScaleFactor * WidthViewPort2D / (amax * 1e5)) : 0.0f;
+    AccArrowScaleFactor = amax > 0.0 ? ClampToSingle(ScaleFactor * WidthViewPort2D / (amax * 1e5)) : 0.0f;
     AccArrowScaleFactor *= ArrowScaleCorrection;
 }
 
@@ -167,8 +169,8 @@ void TCelObjCollection::CalcVelocityArrowScaleFactor()
 {
     float vmax = 0.0f;
     for (const auto &body : AllCelObj)
-        vmax = std::max(vmax, static_cast<float>(body.v.Length()));
-    VelArrowScaleFactor = vmax > 0.0f ? static_cast<float>(ScaleFactor * WidthViewPort2D / (vmax * 5e4)) : 0.0f;
+        vmax = std::max(vmax, ClampToSingle(body.v.Length()));
+    VelArrowScaleFactor = vmax > 0.0f ? ClampToSingle(ScaleFactor * WidthViewPort2D / (vmax * 5e4)) : 0.0f;
     VelArrowScaleFactor *= ArrowScaleCorrection;
 }
 

@@ -37,3 +37,6 @@ constexpr TMYPoint3D operator/(const TMYPoint3D &A, double f)
 }
 
 inline double TMYPoint3D::Distance(const TMYPoint3D &Q) const { return (*this - Q).Length(); }
+
+// Whether every component is a finite number: an overflow anywhere in the simulation shows up here first.
+inline bool IsFiniteVector(const TMYPoint3D &P) { return std::isfinite(P.X) && std::isfinite(P.Y) && std::isfinite(P.Z); }

@@ -47,6 +47,36 @@ void copyPermissions(const std::string &from, int fd)
         ::fchmod(fd, st.st_mode & 07777);
 }
 
+// The file a save replaces: the path itself, or the file its chain of symbolic links ends at. A link is
+// how a user keeps a file elsewhere; replacing the link with a file would quietly split the two.
+bool followLinks(std::filesystem::path &path, std::string &failure)
+{
+    constexpr int maxLinks = 40;  // the system's own limit on links followed in one name
+    for (int hops = 0; hops < maxLinks; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
+            return true;
+        const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+        if (ec) {
+            failure = "cannot read the link: " + ec.message();
+            return false;
+        }
+        path = to.is_absolute() ? to : path.parent_path() / to;
+    }
+    failure = "cannot follow the link: " + std::string(std::strerror(ELOOP));
+    return false;
+}
+
+// An existing file the user may not write, or one with no write permission for anyone: the superuser
+// may write anything, but a file made read-only was made so on purpose.
+bool isWriteProtected(const std::string &path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 || (st.st_mode & 0222) == 0;
+}
+
 // The rename itself is only durable once the folder's entry is on the disk.
 void syncFolder(const std::filesystem::path &folder)
 {
@@ -61,7 +91,12 @@ void syncFolder(const std::filesystem::path &folder)
 
 std::string WriteFileAtomically(const std::string &path, const std::string &bytes)
 {
-    const std::filesystem::path target(path);
+    std::filesystem::path target(path);
+    std::string failure;
+    if (!followLinks(target, failure))
+        return failure;
+    if (isWriteProtected(target.string()))
+        return "the file is write-protected";
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 10 && fd < 0; ++attempt) {
@@ -72,15 +107,14 @@ std::string WriteFileAtomically(const std::string &path, const std::string &byte
     }
     if (fd < 0)
         return systemError("cannot create a file in the folder");
-    copyPermissions(path, fd);
-    std::string failure;
+    copyPermissions(target.string(), fd);
     if (!writeAll(fd, bytes))
         failure = systemError("cannot write");
     else if (::fsync(fd) != 0)
         failure = systemError("cannot flush to the disk");
     if (::close(fd) != 0 && failure.empty())
         failure = systemError("cannot close");
-    if (failure.empty() && std::rename(temporary.c_str(), path.c_str()) != 0)
+    if (failure.empty() && std::rename(temporary.c_str(), target.c_str()) != 0)
         failure = systemError("cannot replace the file");
     if (!failure.empty()) {
         ::unlink(temporary.c_str());

@@ -7,6 +7,7 @@
 #include "files/FileTextLimits.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -121,11 +122,12 @@ float scaledSingle(const std::string &text, double factor, const char *what, Num
         throw std::runtime_error("is not a valid simulation file: the " + std::string(what) + " \"" +
                                  ShortenedForMessage(text) + "\" is not a valid number.");
     }
-    const auto scaled = static_cast<float>(value * factor);
-    if (!std::isfinite(scaled))
+    // Checked in double precision: casting a value beyond the single range is undefined.
+    const double scaled = value * factor;
+    if (!(std::fabs(scaled) <= std::numeric_limits<float>::max()))
         throw std::runtime_error("is not a valid simulation file: the " + std::string(what) + " \"" +
                                  ShortenedForMessage(text) + "\" is too large.");
-    return scaled;
+    return static_cast<float>(scaled);
 }
 
 void readRecord(const std::string &bytes, TSimulationData &data, CameraSettings &camera, NumberLocale locale)

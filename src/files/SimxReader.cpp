@@ -4,6 +4,7 @@
 #include "core/StringRoutines.h"
 #include "files/ColorText.h"
 #include "files/FileTextLimits.h"
+#include "files/JsonLiterals.h"
 #include "files/NumberText.h"
 #include "files/SimxKeys.h"
 
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -28,30 +28,6 @@ public:
 
 std::string quoted(const std::string &text) { return "\"" + ShortenedForMessage(text) + "\""; }
 
-// The nesting depth of the document, strings skipped; the parser would otherwise build any depth.
-bool nestsTooDeep(const std::string &bytes)
-{
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > FileLimits::MaxNesting)
-                return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 // Reads the members of one object; every conversion failure throws a SimxError naming the member.
 class MemberReader {
 public:
@@ -59,7 +35,8 @@ public:
 
     bool has(const char *key) const { return m_object.contains(key); }
 
-    // A member's value as text whatever its JSON type: strings as they are, booleans and numbers as written.
+    // A member's value as text whatever its JSON type: strings as they are, booleans as written; numbers
+    // arrive as strings of their literal text.
     std::string text(const char *key) const
     {
         const auto it = m_object.find(key);
@@ -67,7 +44,7 @@ public:
             throw SimxError("the member \"" + std::string(key) + "\" is missing.");
         if (it->is_string())
             return it->get<std::string>();
-        if (it->is_boolean() || it->is_number())
+        if (it->is_boolean())
             return it->dump();
         throw SimxError("the member \"" + std::string(key) + "\" is not a text.");
     }
@@ -105,14 +82,20 @@ public:
         }
     }
 
+    // The number forms of every other member ("+1", " 1", "1e0"), with the separator the file has.
     int32_t integer(const char *key) const
     {
         const std::string t = text(key);
-        int32_t value = 0;
-        const auto res = std::from_chars(t.data(), t.data() + t.size(), value);
-        if (t.empty() || res.ec != std::errc() || res.ptr != t.data() + t.size())
+        double value = 0.0;
+        try {
+            value = TextToFloat(t, m_locale);
+        } catch (const std::invalid_argument &) {
             throw invalid(key, t, "a whole number");
-        return value;
+        }
+        if (value != std::trunc(value) || value < std::numeric_limits<int32_t>::min() ||
+            value > std::numeric_limits<int32_t>::max())
+            throw invalid(key, t, "a whole number");
+        return static_cast<int32_t>(value);
     }
 
     uint32_t color(const char *key) const
@@ -207,9 +190,10 @@ void readDocument(const std::string &bytes, CameraSettings &camera, TSimulationD
     std::string_view text(bytes);
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
-    if (nestsTooDeep(bytes))
+    std::string prepared;
+    if (!QuoteNumberLiterals(text, FileLimits::MaxNesting, prepared))
         throw SimxError("its text nests deeper than any simulation file.");
-    const ordered_json doc = ordered_json::parse(text, nullptr, false);
+    const ordered_json doc = ordered_json::parse(prepared, nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
         throw SimxError("its text is not a JSON object.");
     readBodies(doc, data, locale);

@@ -24,6 +24,9 @@ void DrawStartState(const TCamera2D &camera, TCelObjCollection &c, TViewport2D &
 TickResult RunAndDrawTick(const TCamera2D &camera, TCelObjCollection &c, TViewport2D &viewport)
 {
     const TickResult result = RunTick(c);
+    // The bodies' numbers are no longer finite: the picture of the tick before stays.
+    if (result.failed())
+        return result;
     if (c.Options.ShowTrails)
         DrawTrails(camera, c, viewport);
     SetPrevScreenPositions(camera, c, viewport);

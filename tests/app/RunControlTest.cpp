@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+#include <limits>
+
 namespace {
 
 using coretest::bodyRow;
@@ -36,6 +38,18 @@ TEST_F(RunControlTest, ACollisionInStep700EndsTheTickDrawsItAndStopsWithTheMessa
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].kind, MessageSink::Kind::Information);
     EXPECT_EQ(sink.messages[0].text, "Alpha and Beta have collided! Simulation stopped.");
+}
+
+TEST_F(RunControlTest, ARunThatStopsBeingFiniteStopsWithItsReason)
+{
+    ASSERT_TRUE(prepare(sunAndEarth()));
+    RunControl run(state);
+    run.ActionStartStopExecute();
+    state.collection().AllCelObj[1].v.X = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(run.RunSimulation().failed());
+    EXPECT_FALSE(state.isRunning());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].kind, MessageSink::Kind::Error);
 }
 
 TEST_F(RunControlTest, StartStopStartContinuesTheSameRun)

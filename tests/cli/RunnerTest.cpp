@@ -1,4 +1,6 @@
-#include "tests/files/TempFolder.h"
+#include "tests/cli/CliProcess.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -11,28 +13,6 @@ namespace {
 
 const std::filesystem::path dataFolder = ZENTAVO_TEST_DATA;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs zentavo-cli with the given (already quoted) arguments, capturing both streams.
-Outcome runCli(const std::string &arguments)
-{
-    TempFolder streams;
-    const std::string command = std::string("'") + ZENTAVO_CLI + "' " + arguments + " >'" + streams.file("out") +
-                                "' 2>'" + streams.file("err") + "'";
-    const int raw = std::system(command.c_str());
-    Outcome o;
-    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    o.out = TempFolder::read(streams.file("out"));
-    o.err = TempFolder::read(streams.file("err"));
-    return o;
-}
-
-std::string quoted(const std::string &path) { return "'" + path + "'"; }
-
 std::string sunEarth() { return TempFolder::read((dataFolder / "SunEarth.simx").string()); }
 
 std::string replaced(std::string text, const std::string &from, const std::string &to)
@@ -40,44 +20,6 @@ std::string replaced(std::string text, const std::string &from, const std::strin
     const auto pos = text.find(from);
     EXPECT_NE(pos, std::string::npos) << from;
     return pos == std::string::npos ? text : text.replace(pos, from.size(), to);
-}
-
-struct Csv {
-    std::vector<std::string> header;
-    std::vector<std::vector<double>> rows;
-    double at(size_t row, const std::string &column) const
-    {
-        const auto it = std::find(header.begin(), header.end(), column);
-        EXPECT_NE(it, header.end()) << column;
-        return rows.at(row).at(static_cast<size_t>(it - header.begin()));
-    }
-};
-
-Csv parseCsv(const std::string &text)
-{
-    Csv csv;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string field;
-        std::vector<std::string> texts;
-        while (std::getline(fields, field, ','))
-            texts.push_back(field);
-        if (csv.header.empty()) {
-            csv.header = texts;
-            continue;
-        }
-        std::vector<double> row;
-        for (const auto &t : texts) {
-            size_t used = 0;
-            row.push_back(std::stod(t, &used));
-            EXPECT_EQ(used, t.size()) << t;
-        }
-        EXPECT_EQ(row.size(), csv.header.size());
-        csv.rows.push_back(row);
-    }
-    return csv;
 }
 
 TEST(ZentavoCliRun, WritesReadoutRowsConsistentWithTheEnergyFormulas)
@@ -108,8 +50,9 @@ TEST(ZentavoCliRun, WritesReadoutRowsConsistentWithTheEnergyFormulas)
         EXPECT_NEAR(csv.at(r, "total_J"), E0, 1e-6 * std::fabs(E0));
         EXPECT_NEAR(csv.at(r, "Earth_acc_mps2"), G * mSun / (distanceM * distanceM), 1e-3 * csv.at(r, "Earth_acc_mps2"))
             << "the acceleration of the step before";
-        if (r > 0)
+        if (r > 0) {
             EXPECT_GT(csv.at(r, "time_s"), csv.at(r - 1, "time_s"));
+        }
     }
 }
 
@@ -150,6 +93,94 @@ TEST(ZentavoCliRun, OldFileRunsAsItsConversion)
     const std::string text = TempFolder::read(folder.file("new.simx"));
     EXPECT_NE(text.find(R"("Name":"Earth","Mass":"5.972E24")"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("Color":"Red")"), std::string::npos) << "stored blue-green-red 0x000000FF";
+}
+
+// An old file stores only some switches; the rest are those a new simulation starts with.
+TEST(ZentavoCliConvert, StartsFromTheSwitchesOfANewSimulation)
+{
+    TempFolder folder;
+    const Outcome o = runCli("convert " + quoted((dataFolder / "SunEarth.sim").string()) + " " +
+                             quoted(folder.file("new.simx")));
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string text = TempFolder::read(folder.file("new.simx"));
+    for (const char *member : {R"("FieldLines":true)", R"("TimeFormatSeconds":true)", R"("Equipots":false)",
+                               R"("StartPos":false)", R"("IMPos":false)"})
+        EXPECT_NE(text.find(member), std::string::npos) << member << " in " << text;
+}
+
+// The old file's scale and distance texts carry the writing user's separator, read with the reader's.
+TEST(ZentavoCliRun, OldFileWrittenUnderACommaRunsUnderACommaLocale)
+{
+    TempFolder folder;
+    std::string old = TempFolder::read((dataFolder / "SunEarth.sim").string());
+    ASSERT_EQ(old.substr(4603, 6), std::string("\x05") + "1.5E8");
+    old[4605] = ',';
+    TempFolder::write(folder.file("comma.sim"), old);
+    const Outcome reference = runCli("run " + quoted((dataFolder / "SunEarth.sim").string()) + " --ticks 3");
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    const Outcome underComma = runCli("run " + quoted(folder.file("comma.sim")) + " --ticks 3", "LC_ALL=de_DE.UTF-8");
+    ASSERT_EQ(underComma.status, 0) << underComma.err;
+    EXPECT_EQ(underComma.out, reference.out);
+    const Outcome converted = runCli("convert " + quoted(folder.file("comma.sim")) + " " +
+                                     quoted(folder.file("c.simx")), "LC_ALL=de_DE.UTF-8");
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    EXPECT_NE(TempFolder::read(folder.file("c.simx")).find(R"("G":"6,674E-11")"), std::string::npos);
+    EXPECT_EQ(runCli("run " + quoted(folder.file("comma.sim")), "LC_ALL=C").err,
+              "Error: The file " + folder.file("comma.sim") +
+                  " is not a valid simulation file: the scale \"1,5E8\" is not a valid number.\n")
+        << "a comma text is no number under a point locale";
+}
+
+// However the output is named, convert never writes over the file it reads.
+TEST(ZentavoCliConvert, RefusesToWriteOverItsInput)
+{
+    TempFolder folder;
+    std::filesystem::copy_file(dataFolder / "SunEarth.simx", folder.file("a.simx"));
+    std::filesystem::create_symlink("a.simx", folder.file("link.simx"));
+    const std::string before = TempFolder::read(folder.file("a.simx"));
+    for (const std::string &output : {folder.file("a.simx"), folder.path().string() + "/./a.simx",
+                                      folder.file("link.simx")}) {
+        const Outcome o = runCli("convert " + quoted(folder.file("a.simx")) + " " + quoted(output));
+        EXPECT_EQ(o.status, 2) << output;
+        EXPECT_EQ(o.err, "Error: convert would write over its input file " + folder.file("a.simx") +
+                             ". Please choose another name for the new file.\n")
+            << output;
+        EXPECT_EQ(TempFolder::read(folder.file("a.simx")), before);
+    }
+}
+
+TEST(ZentavoCliConvert, RefusesAReadOnlyTargetAndWritesThroughALink)
+{
+    TempFolder folder;
+    const std::string old = quoted((dataFolder / "SunEarth.sim").string());
+    TempFolder::write(folder.file("ro.simx"), "kept");
+    std::filesystem::permissions(folder.file("ro.simx"), std::filesystem::perms::owner_read);
+    const Outcome refused = runCli("convert " + old + " " + quoted(folder.file("ro.simx")));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "Error: The file " + folder.file("ro.simx") +
+                               " could not be saved: the file is write-protected.\n");
+    EXPECT_EQ(TempFolder::read(folder.file("ro.simx")), "kept");
+
+    TempFolder::write(folder.file("real.simx"), "old");
+    std::filesystem::create_symlink("real.simx", folder.file("link.simx"));
+    ASSERT_EQ(runCli("convert " + old + " " + quoted(folder.file("link.simx"))).status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.simx")));
+    EXPECT_NE(TempFolder::read(folder.file("real.simx")).find("\"CelObjData\""), std::string::npos);
+}
+
+// A step the numbers cannot follow ends the run with a message, not with rows of NaN.
+TEST(ZentavoCliRun, StopsWhenTheNumbersCanNoLongerBeComputed)
+{
+    TempFolder folder;
+    TempFolder::write(folder.file("huge.simx"), replaced(sunEarth(), R"("dt":"0")", R"("dt":"1e200")"));
+    const Outcome o = runCli("run " + quoted(folder.file("huge.simx")) + " --ticks 5");
+    EXPECT_EQ(o.status, 3);
+    EXPECT_EQ(o.err, "Error: The simulation stopped: its positions and velocities grew too large to compute.\n"
+                     "Please choose a smaller time interval, or check G, the masses and the distances.\n");
+    EXPECT_EQ(o.out.find("nan"), std::string::npos) << o.out;
+    EXPECT_TRUE(parseCsv(o.out).rows.empty());
+    EXPECT_EQ(runCli("render " + quoted(folder.file("huge.simx")) + " --ticks 5 --png " +
+                     quoted(folder.file("huge.png"))).status, 3);
 }
 
 TEST(ZentavoCliRun, HonoursTheVariableTimeStep)
@@ -228,6 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error: Sun and Earth are too close.\nIncrease distance or decrease radius.\n"},
         RefusalCase{"bad_drift", R"("vCM.X":"0")", R"("vCM.X":"fast")",
                     "Error: vx of the center of mass is not a valid number.\n"},
+        RefusalCase{"negative_step", R"("dt":"0")", R"("dt":"-5")",
+                    "Error: The time interval dt must be greater than zero.\n"},
+        RefusalCase{"negative_step_constant", R"("dtConst":"0")", R"("dtConst":"-2.5")",
+                    "Error: The time interval constant dtConst must be greater than zero.\n"},
         RefusalCase{"bad_file", R"("dt":"0")", R"("dt":"zero")",
                     "Error: The file BAD is not a valid simulation file: the value \"zero\" of \"dt\" is not a valid "
                     "number.\n"}),
@@ -245,6 +280,30 @@ TEST(ZentavoCli, RefusesBadArguments)
         EXPECT_EQ(o.out, "") << arguments;
     }
     EXPECT_EQ(runCli("run missing.SIMX").err, "Error: Wrong file format.\n");
+}
+
+TEST(ZentavoCliRender, WhiteLeavesOutTheStarPictureOfTheFile)
+{
+    TempFolder folder;
+    const std::string file = folder.file("stars.simx");
+    TempFolder::write(file, replaced(sunEarth(), R"("StarBKG":false)", R"("StarBKG":true)"));
+    const auto render = [&](const std::string &png, const std::string &switches) {
+        EXPECT_EQ(runCli("render " + quoted(file) + " --ticks 0 --size 200x150 --png " + quoted(png) + switches).status, 0);
+        return QImage(QString::fromStdString(png));
+    };
+    // The bodies stay near the middle; the top-left corner is sky.
+    const auto skyIsWhite = [](const QImage &picture) {
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                if (picture.pixel(x, y) != 0xFFFFFFFF)
+                    return false;
+        return true;
+    };
+    const QImage white = render(folder.file("white.png"), " --white");
+    ASSERT_FALSE(white.isNull());
+    EXPECT_TRUE(skyIsWhite(white));
+    EXPECT_FALSE(skyIsWhite(render(folder.file("stars.png"), ""))) << "the file shows stars without --white";
+    EXPECT_NE(runCli("--help").out.find("--white paints a plain white"), std::string::npos);
 }
 
 TEST(ZentavoCli, HelpNamesEveryCommand)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -124,9 +125,22 @@ TEST(RoundToNiceValue, GivesOneTwoOrFiveTimesAPowerOfTen)
 {
     const std::pair<double, double> cases[] = {{1, 1},     {2.4, 2},   {3, 5},       {7.4, 5},    {8, 10},
                                                {0.96, 1},  {0.0042, 0.005}, {3.7e5, 5e5}, {9.6, 10}, {2.5e-9, 5e-9},
-                                               {-3.7e5, -4e5}, {0, 0}};
+                                               {-3.7e5, -4e5}, {0, 0},
+                                               // 10x of these is exactly a half and would round up twice
+                                               {0.95, 1},  {0.0095, 0.01}, {9.5e-11, 1e-10}, {95, 100}};
     for (auto [x, nice] : cases)
         EXPECT_EQ(RoundToNiceValue(x), nice) << x;
+}
+
+TEST(ClampToSingle, KeepsValuesBeyondTheFloatRangeDefined)
+{
+    constexpr float largest = std::numeric_limits<float>::max();
+    const std::pair<double, float> cases[] = {{1e300, largest},  {-1e300, -largest}, {3.4e38, 3.4e38f},
+                                              {1.5, 1.5f},       {1e-50, 0.0f},      {-1e-50, -0.0f},
+                                              {HUGE_VAL, largest}, {-HUGE_VAL, -largest}};
+    for (auto [x, single] : cases)
+        EXPECT_EQ(ClampToSingle(x), single) << x;
+    EXPECT_TRUE(std::isnan(ClampToSingle(std::nan(""))));
 }
 
 } // namespace

@@ -105,18 +105,73 @@ TEST_F(PrepareSimulationTest, RefusesADriftTextThatIsNoNumber)
     expectRefused(prepare({bodyRow("A", 1e24, 1, {0, 0, 0})}), "vx of the center of mass is not a valid number.");
 }
 
-// With no mass the time step 1 / sqrt(G M) has no value; a typed time step leaves nothing to divide by.
-TEST_F(PrepareSimulationTest, MassesSummingToZeroAreRefusedUnlessTheStepIsGiven)
+// With no mass nothing attracts anything, and the time step 1 / sqrt(G M) has no value; masses below the
+// smallest single (1e-50 kg) vanish when the bodies are built.
+TEST_F(PrepareSimulationTest, MassesThatAllVanishAreRefusedEvenWithAGivenStep)
 {
-    const std::vector<TCelObjData> massless{bodyRow("A", 0, 1, {0, 0, 0}, {10, 0, 0}), bodyRow("B", 0, 1, {1000, 0, 0})};
-    expectRefused(prepare(massless));
+    const std::string vanish = "Mass of every body rounds to zero.\rAt least one body needs a mass of 1.40E-45 kg or more.";
+    for (double mass : {0.0, 1e-50}) {
+        const std::vector<TCelObjData> massless{bodyRow("A", mass, 1, {0, 0, 0}, {10, 0, 0}),
+                                                bodyRow("B", mass, 1, {1000, 0, 0})};
+        sink.messages.clear();
+        setup.DeltaT = setup.DeltaTConstant = 0;
+        expectRefused(prepare(massless), vanish);
+        sink.messages.clear();
+        setup.DeltaT = 10;
+        setup.DeltaTConstant = 1;
+        expectRefused(prepare(massless), vanish);
+    }
     sink.messages.clear();
+    setup.DeltaT = setup.DeltaTConstant = 0;
     expectRefused(prepare({bodyRow("A", 5e24, 1, {0, 0, 0}), bodyRow("B", -5e24, 1, {1000, 0, 0})}));
     sink.messages.clear();
-    setup.DeltaT = 10;
-    setup.DeltaTConstant = 1;
-    expectRunsFinite(prepare(massless));
+    expectRunsFinite(prepare({bodyRow("A", 1e-50, 1, {0, 0, 0}), bodyRow("B", 1e24, 1, {1000, 0, 0})}));
 }
+
+struct SetupValueCase {
+    const char *what;
+    double dt;
+    double dtConst;
+    float scale;
+    const char *message;
+};
+
+class PreparationSetupValue : public testing::TestWithParam<SetupValueCase> {};
+
+// A zero asks for the computed value; anything else must be a positive finite number, and the message
+// names what is wrong with it.
+TEST_P(PreparationSetupValue, IsRefusedWithItsCause)
+{
+    RecordingSink sink;
+    TSimulationData setup;
+    setup.Empty();
+    setup.DeltaT = GetParam().dt;
+    setup.DeltaTConstant = GetParam().dtConst;
+    setup.ScaleFactor = GetParam().scale;
+    PreparationInput input;
+    input.bodies = {bodyRow("Sun", 1.989e30, 696000, {0, 0, 0}), bodyRow("Earth", 5.972e24, 6371, {1.496e8, 0, 0})};
+    TCelObjCollection collection;
+    EXPECT_FALSE(PrepareSimulation(input, setup, collection).ok);
+    EXPECT_EQ(sink.only(), GetParam().message);
+    EXPECT_TRUE(collection.AllCelObj.empty());
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreparationSetupValue,
+    testing::Values(
+        SetupValueCase{"negative_step", -90000, 0, 0, "The time interval dt must be greater than zero."},
+        SetupValueCase{"nan_step", kNaN, 0, 0, "The time interval dt is not a valid number."},
+        SetupValueCase{"infinite_step", kInf, 0, 0, "The time interval dt is not a valid number."},
+        SetupValueCase{"negative_constant", 0, -2.5, 0,
+                       "The time interval constant dtConst must be greater than zero."},
+        SetupValueCase{"negative_constant_with_step", 90000, -2.5, 0,
+                       "The time interval constant dtConst must be greater than zero."},
+        SetupValueCase{"nan_constant", 0, kNaN, 0, "The time interval constant dtConst is not a valid number."},
+        SetupValueCase{"negative_scale", 0, 0, -1e9f, "The scale factor must be greater than zero."},
+        SetupValueCase{"infinite_scale", 0, 0, static_cast<float>(kInf), "The scale factor is not a valid number."}),
+    [](const auto &info) { return std::string(info.param.what); });
 
 // Forces that overflow (huge masses a few metres apart) cannot be stepped.
 TEST_F(PrepareSimulationTest, RefusesForcesTooLargeToCompute)
@@ -188,6 +243,39 @@ TEST(RunTick, CountsProjectionsAndFollowsTheClosestPairInVariableMode)
     const double afterTick = c.DeltaT;
     c.FindDeltaT();
     EXPECT_EQ(c.DeltaT, afterTick);
+}
+
+// A step of 1e200 s is finite and positive, but the first tick's positions overflow.
+TEST_F(PrepareSimulationTest, ARunWhoseNumbersOverflowStopsWithAMessageAndKeepsTheLastPicture)
+{
+    setup.DeltaT = 1e200;
+    const auto result = prepare({bodyRow("Sun", 1.989e30, 696000, {0, 0, 0}), bodyRow("Earth", 5.972e24, 6371, {1.496e8, 0, 0}, {0, 29780, 0})});
+    ASSERT_TRUE(result.ok) << sink.only();
+    const TMYPoint3D shown = collection.AllCelObj[1].PosRelToCentralBody;
+    const TickResult tick = RunTick(collection);
+    EXPECT_TRUE(tick.failed());
+    EXPECT_FALSE(tick.collided);
+    EXPECT_EQ(tick.failure, "The simulation stopped: its positions and velocities grew too large to compute."
+                            "\rPlease choose a smaller time interval, or check G, the masses and the distances.");
+    EXPECT_EQ(collection.AllCelObj[1].PosRelToCentralBody, shown) << "nothing non-finite reaches the screen";
+    EXPECT_EQ(collection.AllCelObj[1].PositionStorage.NrItems, 1) << "and no trail sample is stored";
+    EXPECT_TRUE(sink.messages.empty()) << "the caller stops its timer before it shows the message";
+}
+
+// The periodic-drawing interval is DeltaT x 30000 as a single; beyond the single range it is clamped.
+TEST(Initialize, ClampsSinglePrecisionSettingsToTheFloatRange)
+{
+    TCelObjCollection c;
+    addRows(c, {bodyRow("A", 1e24, 1, {0, 0, 0}, {2e-36, 0, 0}), bodyRow("B", 1e24, 1, {1000, 0, 0})});
+    c.DeltaT = 1e40;
+    c.Initialize(800, 600);
+    EXPECT_EQ(c.InterMedPosInterval, std::numeric_limits<float>::max());
+    c.G = 1e-162;  // accelerations of 1e-150 m/s^2
+    c.FindInitialAccelerations();
+    c.CalcAccelerationArrowScaleFactor();
+    EXPECT_EQ(c.AccArrowScaleFactor, std::numeric_limits<float>::max());
+    c.CalcVelocityArrowScaleFactor();  // the slowest speed a single holds
+    EXPECT_EQ(c.VelArrowScaleFactor, std::numeric_limits<float>::max());
 }
 
 TEST(IsPeriodicMoment, TrueWithinOneTickAfterEachMultipleOfTheInterval)

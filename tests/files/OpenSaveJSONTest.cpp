@@ -215,11 +215,71 @@ TEST(OpenSimxFile, AcceptsTheLooseFormsOfValues)
     EXPECT_TRUE(a.aShowIntermedPos);
     EXPECT_FALSE(r.data.Options.ShowAxes);
     EXPECT_TRUE(r.data.Options.ShowTrails);
-    EXPECT_EQ(a.aMass, "5.5e+24");
+    EXPECT_EQ(a.aMass, "5.5e24") << "a JSON number gives its literal text";
     EXPECT_EQ(a.aColor, 0xFF0000FFu);
     EXPECT_EQ(r.data.DeltaT, 0.5);
     EXPECT_EQ(r.data.DeltaTConstant, 0.25);
     EXPECT_EQ(r.data.SecondViewportCentralBody, 0);
+}
+
+struct LiteralCase {
+    const char *literal;
+    NumberLocale locale;
+    const char *text;
+};
+
+class SimxNumberLiteral : public testing::TestWithParam<LiteralCase> {};
+
+// A number written as a JSON number reads as the text it was written with, like a JSON string would;
+// only the decimal separator follows the reader's locale.
+TEST_P(SimxNumberLiteral, ReadsAsItsLiteralText)
+{
+    const std::string literal = GetParam().literal;
+    std::string text = replaced(minimalDocument(), R"("Mass":"1")", R"("Mass":)" + literal);
+    text = replaced(text, R"("PosX":"0")", R"("PosX":)" + literal);
+    text = replaced(text, R"("VelX":"0")", R"("VelX":")" + literal + "\"");
+    const Read r = readText(text, GetParam().locale);
+    ASSERT_TRUE(r.ok) << (r.messages.empty() ? "" : r.messages[0].text);
+    EXPECT_EQ(r.data.CelObjDataList.at(0).aMass, GetParam().text);
+    EXPECT_EQ(r.data.CelObjDataList.at(0).aPosx, GetParam().text);
+    EXPECT_EQ(r.data.CelObjDataList.at(0).aVelocityx, GetParam().text) << "the same as a string";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SimxNumberLiteral,
+                         testing::Values(LiteralCase{"5.98E24", kPoint, "5.98E24"},
+                                         LiteralCase{"1.496E8", kPoint, "1.496E8"},
+                                         LiteralCase{"100000000.0", kPoint, "100000000.0"},
+                                         LiteralCase{"-0.5e-3", kPoint, "-0.5e-3"},
+                                         LiteralCase{"12", kPoint, "12"},
+                                         LiteralCase{"-0", kPoint, "-0"},
+                                         LiteralCase{"18446744073709551616", kPoint, "18446744073709551616"},
+                                         LiteralCase{"1e400", kPoint, "1e400"},
+                                         LiteralCase{"5.98E24", kComma, "5,98E24"}));
+
+TEST(SimxFile, ANumberLiteralIsSavedAsTheSameText)
+{
+    const Read r = readText(replaced(minimalDocument(), R"("Mass":"1")", R"("Mass":5.98E24)"));
+    ASSERT_TRUE(r.ok);
+    TempFolder folder;
+    ASSERT_TRUE(SaveSimxFile(folder.file("l.simx"), r.data, r.camera, kPoint));
+    const std::string saved = TempFolder::read(folder.file("l.simx"));
+    EXPECT_NE(saved.find(R"("Mass":"5.98E24")"), std::string::npos) << saved;
+}
+
+// The second view's body index takes the number forms every other member takes.
+TEST(OpenSimxFile, SecondViewBodyTakesEveryNumberForm)
+{
+    const std::string twoBodies =
+        replaced(minimalDocument(), R"("ShowInterMedPos":false})",
+                 R"("ShowInterMedPos":false},{"Name":"B","Mass":"1","Radius":"1","PosX":"9","PosY":"0","PosZ":"0",)"
+                 R"("VelX":"0","VelY":"0","VelZ":"0","ImageScale":"1","Color":"Red","CentralBody":false,)"
+                 R"("ShowInterMedPos":false})");
+    for (const char *form : {R"("1")", R"("+1")", R"(" 1")", R"("1 ")", R"("1.0")", R"("1e0")", "1", "1.0", "10e-1"}) {
+        const Read r = readText(replaced(twoBodies, R"("SecondViewportCentralBody":"-1")",
+                                         std::string(R"("SecondViewportCentralBody":)") + form));
+        ASSERT_TRUE(r.ok) << form << ": " << (r.messages.empty() ? "" : r.messages[0].text);
+        EXPECT_EQ(r.data.SecondViewportCentralBody, 1) << form;
+    }
 }
 
 TEST(OpenSimxFile, EmptyBodyListAndMissingTimeStepFactor)
@@ -287,6 +347,20 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"no dt", replaced(doc, R"("dt":"1",)", ""), "the member \"dt\" is missing."},
         FailureCase{"dt huge", replaced(doc, R"("dt":"1")", R"("dt":"1e999")"),
                     "the value \"1e999\" of \"dt\" is not a valid number."},
+        FailureCase{"dt literal beyond double", replaced(doc, R"("dt":"1")", R"("dt":1e400)"),
+                    "the value \"1e400\" of \"dt\" is not a valid number."},
+        FailureCase{"G literal beyond double", replaced(doc, R"("G":"1")", R"("G":-1)" + std::string(400, '0')),
+                    "the value \"-100000000000000000000000000000000000000...\" of \"G\" is not a valid number."},
+        FailureCase{"leading zero", replaced(doc, R"("dt":"1")", R"("dt":01)"), "its text is not a JSON object."},
+        FailureCase{"bare point", replaced(doc, R"("dt":"1")", R"("dt":1.)"), "its text is not a JSON object."},
+        FailureCase{"plus sign", replaced(doc, R"("dt":"1")", R"("dt":+1)"), "its text is not a JSON object."},
+        FailureCase{"bare minus", replaced(doc, R"("dt":"1")", R"("dt":-)"), "its text is not a JSON object."},
+        FailureCase{"infinity", replaced(doc, R"("dt":"1")", R"("dt":-Infinity)"), "its text is not a JSON object."},
+        FailureCase{"number glued to word", replaced(doc, R"("dt":"1")", R"("dt":1true)"),
+                    "its text is not a JSON object."},
+        FailureCase{"index text", replaced(doc, R"("SecondViewportCentralBody":"-1")",
+                                           R"("SecondViewportCentralBody":"one")"),
+                    "the value \"one\" of \"SecondViewportCentralBody\" is not a whole number."},
         FailureCase{"dt nan", replaced(doc, R"("dt":"1")", R"("dt":"NaN")"),
                     "the value \"NaN\" of \"dt\" is not a valid number."},
         FailureCase{"G spaces inside", replaced(doc, R"("G":"1")", R"("G":"1 0")"),

@@ -93,6 +93,88 @@ TEST(WriteFileAtomically, FailureLeavesTheOldFileUnchanged)
     EXPECT_EQ(TempFolder::read(folder.file("folder.simx/inside")), "kept");
 }
 
+namespace fs = std::filesystem;
+
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read;
+
+TEST(WriteFileAtomically, RefusesAFileTheUserMayNotWriteAndLeavesItUnchanged)
+{
+    TempFolder folder;
+    const std::string file = folder.file("a.simx");
+    TempFolder::write(file, "old");
+    fs::permissions(file, kReadOnly);
+    EXPECT_EQ(WriteFileAtomically(file, "new"), "the file is write-protected");
+    EXPECT_EQ(TempFolder::read(file), "old");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, kReadOnly);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "no temporary file left";
+
+    TSimulationData data;
+    data.Empty();
+    RecordingSink sink;
+    EXPECT_FALSE(SaveSimxFile(file, data, CameraSettings{}, NumberLocale::point()));
+    EXPECT_EQ(sink.only(), "The file " + file + " could not be saved: the file is write-protected.");
+    EXPECT_EQ(TempFolder::read(file), "old");
+}
+
+struct LinkCase {
+    const char *what;
+    std::vector<std::pair<const char *, const char *>> links;  // link name -> what it points to, in order
+    const char *saved;   // the name the save is given
+    const char *target;  // the file that must receive the bytes
+};
+
+class WriteThroughLink : public testing::TestWithParam<LinkCase> {};
+
+// A link is the user's way to keep a file elsewhere: the save goes to the file it points to, with that
+// file's permissions, and the link stays a link.
+TEST_P(WriteThroughLink, WritesTheTargetAndKeepsTheLink)
+{
+    TempFolder folder;
+    fs::create_directory(folder.file("elsewhere"));
+    TempFolder::write(folder.file("elsewhere/real.simx"), "old");
+    fs::permissions(folder.file("elsewhere/real.simx"), fs::perms::owner_read | fs::perms::owner_write);
+    for (const auto &[name, pointsTo] : GetParam().links) {
+        const std::string to = std::string(pointsTo).starts_with("ABS/") ? folder.file(pointsTo + 4) : pointsTo;
+        fs::create_symlink(to, folder.file(name));
+    }
+    ASSERT_EQ(WriteFileAtomically(folder.file(GetParam().saved), "new"), "");
+    EXPECT_EQ(TempFolder::read(folder.file(GetParam().target)), "new");
+    EXPECT_EQ(fs::status(folder.file("elsewhere/real.simx")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    for (const auto &[name, pointsTo] : GetParam().links)
+        EXPECT_TRUE(fs::is_symlink(folder.file(name))) << name;
+    for (const auto &entry : fs::recursive_directory_iterator(folder.path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << "temporary file left: " << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteThroughLink,
+    testing::Values(LinkCase{"relative", {{"l.simx", "elsewhere/real.simx"}}, "l.simx", "elsewhere/real.simx"},
+                    LinkCase{"absolute", {{"l.simx", "ABS/elsewhere/real.simx"}}, "l.simx", "elsewhere/real.simx"},
+                    LinkCase{"chain", {{"l1.simx", "elsewhere/real.simx"}, {"l2.simx", "l1.simx"}}, "l2.simx",
+                             "elsewhere/real.simx"},
+                    LinkCase{"from_inside_a_folder", {{"elsewhere/l.simx", "../elsewhere/real.simx"}},
+                             "elsewhere/l.simx", "elsewhere/real.simx"},
+                    LinkCase{"dangling", {{"l.simx", "elsewhere/new.simx"}}, "l.simx", "elsewhere/new.simx"}),
+    [](const auto &info) { return std::string(info.param.what); });
+
+TEST(WriteFileAtomically, RefusesAReadOnlyFileBehindALinkAndALoopOfLinks)
+{
+    TempFolder folder;
+    TempFolder::write(folder.file("real.simx"), "old");
+    fs::permissions(folder.file("real.simx"), kReadOnly);
+    fs::create_symlink("real.simx", folder.file("l.simx"));
+    EXPECT_EQ(WriteFileAtomically(folder.file("l.simx"), "new"), "the file is write-protected");
+    EXPECT_EQ(TempFolder::read(folder.file("real.simx")), "old");
+    EXPECT_TRUE(fs::is_symlink(folder.file("l.simx")));
+
+    fs::create_symlink("b.simx", folder.file("a.simx"));
+    fs::create_symlink("a.simx", folder.file("b.simx"));
+    EXPECT_NE(WriteFileAtomically(folder.file("a.simx"), "new"), "");
+    EXPECT_TRUE(fs::is_symlink(folder.file("a.simx")));
+    EXPECT_TRUE(fs::is_symlink(folder.file("b.simx")));
+}
+
 TEST(SaveSimxFile, ReportsAFolderThatIsGone)
 {
     TSimulationData data;

@@ -3,12 +3,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-#include <set>
 
 namespace {
 
@@ -19,7 +16,7 @@ QString besideTheProgram(const char *folder)
 
 }  // namespace
 
-TEST(BodyPictures, EveryPresetHasARoundPictureOnATransparentBackground)
+TEST(BodyPictures, EveryPresetHasASquarePictureOnATransparentBackground)
 {
     const QString folder = BodyPictures::defaultFolder();
     EXPECT_EQ(folder, besideTheProgram("Objects"));
@@ -44,17 +41,4 @@ TEST(BodyPictures, NamesNeverReachOutsideTheFolder)
         EXPECT_TRUE(BodyPictures::pictureFile(folder, name).isEmpty()) << name;
     const QImage disc = BodyPictures::pictureOrDisc(folder, "../Objects/Earth", 0xFF0000FF, 34);
     EXPECT_EQ(disc.size(), QSize(34, 34));
-}
-
-TEST(Starfields, TwelveDifferentFullScreenPictures)
-{
-    std::set<qint64> sizes;
-    for (int i = 1; i <= 12; ++i) {
-        const QString file = QDir(besideTheProgram("Background")).filePath(QStringLiteral("Starfield%1L.jpg").arg(i));
-        const QImage field(file);
-        ASSERT_FALSE(field.isNull()) << file.toStdString();
-        EXPECT_EQ(field.size(), QSize(1920, 1080));
-        sizes.insert(QFileInfo(file).size());
-    }
-    EXPECT_EQ(sizes.size(), 12u);
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class QTextBrowser;
+class QToolButton;
+
+// The help window: the program's manual "Help/Help.html" beside the executable, with a Print button; on top,
+// not modal, created on first use and reused.
+class THelpForm : public QWidget {
+    Q_OBJECT
+public:
+    // formScale: the main window's device pixels per logical pixel, for the placement.
+    explicit THelpForm(float formScale, QWidget *parent = nullptr);
+
+    bool loadHelp(const QString &file);
+    void BtnPrintHelpClick();
+    QTextBrowser *HtPanel1() const { return m_panel; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+
+    float m_formScale;
+    QTextBrowser *m_panel;
+    QToolButton *m_print;
+    QString m_file;
+};
+
+// "Help" -> "Help" (F1): shows the help page of programFolder in form (created when null), sized from the
+// screen. Shows "Could not find the help file." and no window when the page is missing. Returns whether shown.
+bool MenuTutorialClick(std::unique_ptr<THelpForm> &form, const QString &programFolder, float formScale,
+                       QWidget *parent = nullptr);
