@@ -270,3 +270,21 @@ TEST_F(MainWindowTest, TwelveBodiesWithPeriodicPositionsAndALostCentralBodyRunAn
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, OpeningAnActivityShowsItsPageAndNewHidesItAgain)
+{
+    start();
+    dialogs.answers << QStringLiteral(ZENTAVO_ACTIVITIES_DIR "/Basic/EarthMoon.simx");
+    window->menus().ActionOpen->trigger();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - EarthMoon"));
+    EXPECT_TRUE(window->tabs().isTabVisible(1));
+    window->tabs().setCurrentIndex(1);
+    window->tabs().setCurrentIndex(0);
+    window->menus().ActionNewSim->trigger();
+    EXPECT_FALSE(window->tabs().isTabVisible(1));
+    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+} // namespace
