@@ -73,7 +73,8 @@ void TForm1::MultiView1Shown()
 void TForm1::MultiView1Hidden()
 {
     if (!m_state->SimulationPrepared) {
-        m_page->drawer()->setFocus();
+        // Nothing to control yet: the way back to the set-up is the drawer's button.
+        m_page->drawerButton()->setFocus();
         return;
     }
     ActionEnable(true);
