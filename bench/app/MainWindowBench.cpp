@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -140,8 +142,9 @@ void BM_TimerPace(benchmark::State &state)
         p.window.runControl().ActionStartStopExecute();
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
         p.window.runControl().ActionStartStopExecute();
         QObject::disconnect(connection);
         state.counters["ticks_per_s"] = ticks / (clock.elapsed() / 1000.0);
