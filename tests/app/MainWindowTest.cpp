@@ -226,7 +226,11 @@ TEST_F(MainWindowTest, NothingAUserCanPressFailsInAnyState)
     window->menus().ActionStartStop->trigger();
     pressEverything(*window);
     QTest::qWait(50);
-    window->menus().ActionStartStop->trigger();
+    // A collision stops the run as the tick that found it does.
+    window->runControl().HandleCollision();
+    EXPECT_TRUE(window->page().drawerButton()->isEnabled());
+    EXPECT_TRUE(window->menus().ActionSave->isEnabled());
+    pressEverything(*window);
     window->menus().ActionNewSim->trigger();
     pressEverything(*window);
     EXPECT_FALSE(window->state().isRunning());
