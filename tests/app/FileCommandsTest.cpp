@@ -122,6 +122,17 @@ TEST_F(FileCommandsTest, TheActivityLevelsAreRefusedAndTheOldFileStays)
     EXPECT_EQ(old.readAll(), QByteArray("old"));
 }
 
+TEST_F(FileCommandsTest, AFailedWriteIsReportedOnceAndLeavesTheCaption)
+{
+    ASSERT_TRUE(prepare(sunAndEarth()));
+    const SaveOutcome failed =
+        SaveSimulation(state, QString::fromStdString(folder.path().string()) + QStringLiteral("/missing/Mine.simx"));
+    EXPECT_FALSE(failed.saved);
+    EXPECT_TRUE(failed.caption.isEmpty());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].kind, MessageSink::Kind::Error);
+}
+
 TEST_F(FileCommandsTest, SaveProposesTheOpenedNameInMySimulations)
 {
     const UserFolders folders(QStringLiteral("/data"), QStringLiteral("/pictures"));
