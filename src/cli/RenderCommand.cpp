@@ -1,6 +1,7 @@
 #include "cli/RenderCommand.h"
 
 #include "cli/CliSimulation.h"
+#include "cli/FieldPicture.h"
 #include "core/MessageSink.h"
 #include "core/RunLoop.h"
 #include "render/CameraRoutines.h"
@@ -26,6 +27,7 @@ struct RenderArguments {
     std::optional<double> angleDegrees;  // the file's camera angle when absent
     bool white = false;
     std::string png;  // FILE with the extension .png when absent
+    std::string fieldPng;  // the field view as well, when given
 };
 
 template <typename T>
@@ -66,6 +68,8 @@ bool parseArguments(const std::vector<std::string> &args, RenderArguments &out)
             out.angleDegrees = degrees;
         } else if (word == "--png" && hasValue) {
             out.png = args[++i];
+        } else if (word == "--field" && hasValue) {
+            out.fieldPng = args[++i];
         } else if (word == "--white") {
             out.white = true;
         } else if (out.file.empty() && !word.starts_with("--")) {
@@ -110,6 +114,7 @@ public:
     void drawStart() { DrawStartState(camera, c, viewport, AxesDrawing::Now, NumberLocale::point()); }
     TickResult tick() { return RunAndDrawTick(camera, c, viewport); }
     QImage picture() { return viewport.ComposeView(); }
+    const TViewport2D &mainViewport() const { return viewport; }
 
 private:
     TCelObjCollection &c;
@@ -139,6 +144,9 @@ int RunRenderCommand(const std::vector<std::string> &args)
     auto simulation = std::make_unique<CliSimulation>();
     if (const int status = LoadAndPrepare(arguments.file, *simulation); status != CliExit::Ok)
         return status;
+    if (!arguments.fieldPng.empty())
+        if (const int status = CheckFieldOffered(simulation->collection); status != CliExit::Ok)
+            return status;
 
     MainView view(*simulation, arguments);
     view.drawStart();
@@ -152,5 +160,9 @@ int RunRenderCommand(const std::vector<std::string> &args)
         InfoErrorDialog("The picture " + arguments.png + " cannot be written.");
         return CliExit::Refused;
     }
+    if (!arguments.fieldPng.empty())
+        if (const int fieldStatus = SaveFieldPicture(view.mainViewport(), simulation->collection, arguments.fieldPng);
+            fieldStatus != CliExit::Ok)
+            return fieldStatus;
     return status;
 }

@@ -1,9 +1,9 @@
-#include "app/ActivitesViewer.h"
-#include "app/ActivityHint.h"
-#include "app/FormHelp.h"
-#include "app/PagePrintService.h"
-#include "app/TMyHtPanel.h"
-#include "app/URLOpen.h"
+#include "app/activities/ActivitesViewer.h"
+#include "app/activities/ActivityHint.h"
+#include "app/activities/FormHelp.h"
+#include "app/services/PagePrintService.h"
+#include "app/activities/TMyHtPanel.h"
+#include "app/services/URLOpen.h"
 #include "tests/core/RecordingSink.h"
 #include "tests/files/TempFolder.h"
 
@@ -21,7 +21,11 @@ class RecordingUrlOpen : public UrlOpenService {
 public:
     RecordingUrlOpen() { UrlOpenService::install(this); }
     ~RecordingUrlOpen() override { UrlOpenService::install(nullptr); }
-    void open(const QString &url) override { opened.append(url); }
+    bool open(const QString &url) override
+    {
+        opened.append(url);
+        return true;
+    }
     QStringList opened;
 };
 

@@ -1,8 +1,8 @@
 #include "app/window/TForm1.h"
 
-#include "app/ActivitesViewer.h"
-#include "app/ActivityHint.h"
-#include "app/FormHelp.h"
+#include "app/activities/ActivitesViewer.h"
+#include "app/activities/ActivityHint.h"
+#include "app/activities/FormHelp.h"
 #include "app/simulation/RunControl.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/window/ControlPanel.h"

@@ -1,6 +1,6 @@
 #include "app/window/TForm1.h"
 
-#include "app/ActivitesViewer.h"
+#include "app/activities/ActivitesViewer.h"
 #include "app/files/FileCommands.h"
 #include "app/services/FileDialogService.h"
 #include "app/services/UserFolders.h"

@@ -1,4 +1,4 @@
-#include "app/URLOpen.h"
+#include "app/services/URLOpen.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -7,7 +7,7 @@ namespace {
 
 class DesktopUrlOpen : public UrlOpenService {
 public:
-    void open(const QString &url) override { QDesktopServices::openUrl(QUrl(url)); }
+    bool open(const QString &url) override { return QDesktopServices::openUrl(QUrl(url)); }
 };
 
 DesktopUrlOpen g_desktop;

@@ -1,4 +1,4 @@
-#include "app/TMyHtPanel.h"
+#include "app/activities/TMyHtPanel.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/PagePrintService.h"
+#include "app/services/PagePrintService.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

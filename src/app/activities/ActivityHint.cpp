@@ -1,6 +1,6 @@
-#include "app/ActivityHint.h"
+#include "app/activities/ActivityHint.h"
 
-#include "app/TMyHtPanel.h"
+#include "app/activities/TMyHtPanel.h"
 
 #include <QShortcut>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
-#include "app/FormHelp.h"
+#include "app/activities/FormHelp.h"
 
-#include "app/PagePrintService.h"
+#include "app/services/PagePrintService.h"
 #include "core/MessageSink.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "app/ActivitesViewer.h"
+#include "app/activities/ActivitesViewer.h"
 
-#include "app/ActivityHint.h"
-#include "app/PagePrintService.h"
-#include "app/TMyHtPanel.h"
-#include "app/URLOpen.h"
+#include "app/activities/ActivityHint.h"
+#include "app/services/PagePrintService.h"
+#include "app/activities/TMyHtPanel.h"
+#include "app/services/URLOpen.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

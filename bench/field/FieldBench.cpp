@@ -1,0 +1,126 @@
+#include "field/GravitationalField.h"
+#include "render/Viewport2D.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+struct Star {
+    float x;  // px on a 1600 x 900 view
+    float y;
+    float solarMasses;
+    float width;  // px, the image on the main view
+};
+
+// Three stars of unequal mass in a triangle, as a three-body activity shows them.
+const std::vector<Star> threeStars = {{600, 350, 1.0f, 36}, {1000, 400, 0.7f, 30}, {820, 620, 0.4f, 24}};
+
+// Ten bodies all heavy enough for lines and contours of their own: every one seeds 19 contours.
+const std::vector<Star> tenBodies = {{300, 200, 1.0f, 36},  {650, 150, 0.3f, 20},  {1000, 250, 0.8f, 32},
+                                     {1350, 180, 0.2f, 18}, {400, 500, 0.5f, 26},  {800, 450, 0.9f, 34},
+                                     {1200, 520, 0.4f, 24}, {250, 750, 0.25f, 20}, {700, 760, 0.6f, 28},
+                                     {1300, 780, 0.15f, 16}};
+
+// A main view with the bodies drawn where the list puts them, and the field view beside it, both
+// 1600 x 900 at device-pixel ratio 1, with field lines and equipotentials on.
+struct FieldScene {
+    QTemporaryDir folder;
+    TViewport2D mainView{TViewport2D::Kind::Main, 1600.0f, 900.0f, 1.0f};
+    TViewport2D fieldView{TViewport2D::Kind::Field, 1600.0f, 900.0f, 1.0f};
+
+    explicit FieldScene(const std::vector<Star> &stars)
+    {
+        mainView.ObjectsFolder = folder.path();
+        TCelObjCollection &c = mainView.MyCelObjCollection;
+        c.ScaleFactor = 1.6e12;
+        c.Options.ShowFieldLines = true;
+        c.Options.ShowEquipots = true;
+        for (const Star &s : stars) {
+            TCelObj2D body("Star", 0xFFFFD040u);
+            body.Mass = 2e30f * s.solarMasses;
+            body.ImageScale = 20.0f;
+            body.PrevScreenPos = {s.x, s.y};
+            c.AllCelObj.push_back(std::move(body));
+        }
+        mainView.SyncBodyImages(c);
+        for (size_t i = 0; i < stars.size(); ++i) {
+            BodyImage &image = mainView.BodyImages[i];
+            image.Width = image.Height = stars[i].width;
+            image.Position = {stars[i].x - stars[i].width / 2, stars[i].y - stars[i].width / 2};
+            image.Visible = true;
+        }
+    }
+    FieldModel model() const
+    {
+        return FieldModelOf(mainView.MyCelObjCollection, mainView.BodyImages, fieldView.width(), fieldView.height());
+    }
+};
+
+void reportTraces(benchmark::State &state, const FieldDrawing &drawing)
+{
+    int64_t points = 0;
+    for (const auto &line : drawing.fieldLines)
+        points += static_cast<int64_t>(line.points.size());
+    int64_t steps = 0;
+    for (const auto &contour : drawing.equipotentials)
+        steps += contour.steps;
+    state.counters["lines"] = static_cast<double>(drawing.fieldLines.size());
+    state.counters["contours"] = static_cast<double>(drawing.equipotentials.size());
+    state.counters["line_points"] = static_cast<double>(points);
+    state.counters["contour_steps"] = static_cast<double>(steps);
+}
+
+// What opening the tab costs: clearing, tracing, painting and stamping the bodies.
+void BM_DrawGravitationalField(benchmark::State &state, const std::vector<Star> *stars)
+{
+    FieldScene scene(*stars);
+    for (auto _ : state)
+        DrawGravitationalField(scene.fieldView, scene.mainView, scene.mainView.MyCelObjCollection);
+    reportTraces(state, TraceGravitationalField(scene.model(), scene.mainView.MyCelObjCollection.Options));
+}
+
+// The tracing alone, on all of the pool's threads.
+void BM_TraceGravitationalField(benchmark::State &state, const std::vector<Star> *stars)
+{
+    FieldScene scene(*stars);
+    const FieldModel model = scene.model();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TraceGravitationalField(model, scene.mainView.MyCelObjCollection.Options));
+}
+
+// One field evaluation, the step of every trace: ten of them per pixel of a contour.
+void BM_FieldAtScreenPoint(benchmark::State &state, const std::vector<Star> *stars)
+{
+    FieldScene scene(*stars);
+    const FieldModel model = scene.model();
+    TPointF P{123.4f, 567.8f};
+    for (auto _ : state) {
+        const TPointF F = FieldAtScreenPoint(model, P);
+        benchmark::DoNotOptimize(F);
+        P.X += 1e-3f;
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_FieldAtScreenPoint, three_bodies, &threeStars);
+BENCHMARK_CAPTURE(BM_FieldAtScreenPoint, ten_bodies, &tenBodies);
+BENCHMARK_CAPTURE(BM_DrawGravitationalField, three_bodies, &threeStars)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DrawGravitationalField, ten_bodies, &tenBodies)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TraceGravitationalField, three_bodies, &threeStars)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TraceGravitationalField, ten_bodies, &tenBodies)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

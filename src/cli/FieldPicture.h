@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/TCelObjCollection.h"
+
+#include <string>
+
+class TViewport2D;
+
+// The render command's --field picture: the field of the bodies where the main view shows them, drawn
+// as the field tab draws it on a view of the main view's size, saved as a PNG. Refuses (with a message,
+// CliExit::Refused) a set-up whose bodies do not all move in the xy-plane, and a file it cannot write.
+int CheckFieldOffered(const TCelObjCollection &collection);
+int SaveFieldPicture(const TViewport2D &mainViewport, const TCelObjCollection &collection, const std::string &png);
