@@ -292,3 +292,22 @@ TEST_F(MainWindowTest, OpeningAnActivityShowsItsPageAndNewHidesItAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ABadDriftTextIsReportedOnceAndKeepsItsTextAndTheFocus)
+{
+    start();
+    typeSunAndEarth();
+    auto *vy = window->page().drawer()->findChild<QLineEdit *>(QStringLiteral("edCMvy"));
+    ASSERT_NE(vy, nullptr);
+    vy->setText(QStringLiteral("fast"));
+    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    EXPECT_EQ(sink.only(), "vy of the center of mass is not a valid number.");
+    EXPECT_FALSE(window->state().SimulationPrepared);
+    EXPECT_TRUE(window->page().isDrawerOpen());
+    EXPECT_EQ(vy->text(), QStringLiteral("fast"));
+    EXPECT_EQ(window->focusWidget(), vy);
+}
+
+} // namespace
