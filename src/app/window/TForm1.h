@@ -9,8 +9,11 @@
 
 #include <memory>
 
+class ActivitesViewer;
 class ExportEntries;
 class MainMenus;
+class TFormActivityHint;
+class THelpForm;
 class QTabWidget;
 class RunControl;
 class SimulationPage;
@@ -30,6 +33,7 @@ public:
     SimulationPage &page() { return *m_page; }
     RunControl &runControl() { return *m_run; }
     QTabWidget &tabs() { return *TabControl1; }
+    ActivitesViewer *activities() const { return m_activities; }
     QWidget *GraphsRect = nullptr;  // the Graphs tab's content area
     QWidget *PanelField = nullptr;  // the Gravitational Field tab's content area
 
@@ -54,6 +58,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    enum Tab { TabSimulation, TabActivities, TabGraphs, TabField };
+
     void buildTabs();
     void wireMenus();
     void wireSwitches();
@@ -65,7 +71,8 @@ private:
     SetupControls readControls() const;
     void showControls(const SetupControls &controls);
     void resetWindow();
-    void fillFromFile(const OpenOutcome &outcome);
+    void fillFromFile(const QString &path, const OpenOutcome &outcome, bool alsoHtm);
+    void tabChanged(int index);
     void showPreparedState(const struct PreparationOutcome &outcome);
     void MultiView1Shown();
     void MultiView1Hidden();
@@ -83,5 +90,8 @@ private:
     QTabWidget *TabControl1;
     SimulationPage *m_page;
     std::unique_ptr<ExportEntries> m_export;
+    TFormActivityHint *m_hint;
+    ActivitesViewer *m_activities;
+    std::unique_ptr<THelpForm> m_help;
     bool m_shown = false;
 };

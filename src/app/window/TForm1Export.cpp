@@ -14,23 +14,6 @@
 #include <QFileInfo>
 #include <QTabWidget>
 
-namespace {
-
-// The tabs whose content the print and copy entries capture, by their captions.
-const QString GraphsTab = QStringLiteral("Graphs");
-const QString FieldTab = QStringLiteral("Gravitational Field");
-
-// The widget the tab captioned caption holds, whatever it is at the moment.
-QWidget *tabContent(QTabWidget &tabs, const QString &caption)
-{
-    for (int tab = 0; tab < tabs.count(); ++tab)
-        if (tabs.tabText(tab) == caption)
-            return tabs.widget(tab);
-    return nullptr;
-}
-
-} // namespace
-
 void TForm1::wireExport()
 {
     m_export = std::make_unique<ExportEntries>(*m_menus);
@@ -50,19 +33,19 @@ void TForm1::wireExport()
             PictureExport::CopyPicture(*area);
     });
     connect(TabControl1, &QTabWidget::currentChanged, this, [this](int tab) {
-        const QString caption = TabControl1->tabText(tab);
-        if (caption == GraphsTab)
+        if (tab == TabGraphs)
             m_export->graphsShown();
-        else if (caption == FieldTab)
+        else if (tab == TabField)
             m_export->fieldShown();
     });
 }
 
 QWidget *TForm1::captureArea(const QString &what)
 {
+    // The graphs and the field are whatever widget their tab holds.
     if (what == QStringLiteral("sim"))
         return m_page;
-    return tabContent(*TabControl1, what == QStringLiteral("graphs") ? GraphsTab : FieldTab);
+    return TabControl1->widget(what == QStringLiteral("graphs") ? TabGraphs : TabField);
 }
 
 void TForm1::Print(const QString &PrintWhat)
