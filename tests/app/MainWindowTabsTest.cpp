@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "RecordingUrlOpen.h"
 
+#include "app/activities/ActivitesViewer.h"
 #include "app/activities/ActivityHint.h"
 #include "app/activities/FormHelp.h"
 #include "app/activities/TMyHtPanel.h"

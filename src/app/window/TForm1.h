@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/activities/ActivitesViewer.h"
 #include "app/services/ProgramServices.h"
 #include "app/state/ProgramState.h"
 #include "app/state/SetupControls.h"
@@ -10,14 +9,16 @@
 
 #include <memory>
 
+class ActivitesViewer;
+class ExportEntries;
 class FieldPanel;
 class MainMenus;
 class QPlainTextEdit;
+class TFormActivityHint;
+class THelpForm;
 class QTabWidget;
 class RunControl;
 class SimulationPage;
-class TFormActivityHint;
-class THelpForm;
 class UpdateCheck;
 struct OpenOutcome;
 
@@ -37,15 +38,15 @@ public:
     SimulationPage &page() { return *m_page; }
     RunControl &runControl() { return *m_run; }
     QTabWidget &tabs() { return *TabControl1; }
+    ActivitesViewer *activities() const { return m_activities; }
     QWidget *GraphsRect = nullptr;  // the Graphs tab's content area
     QWidget *PanelField = nullptr;  // the Gravitational Field tab's content area
     FieldPanel *fieldPanel() const { return m_fieldPanel; }
-    ActivitesViewer *activities() const { return m_activities; }
     TFormActivityHint *activityHint() const { return m_hint; }
     THelpForm *helpWindow() const { return m_help.get(); }
     UpdateCheck *updateCheck() const { return m_updateCheck; }
     QPlainTextEdit *MemoWait = nullptr;  // the update check's notice, over whichever tab shows
-    QString ProgramFolder;               // the executable's folder, which holds "Help"
+    QString ProgramFolder;               // the program's data folder, which holds "Help"
 
     // File commands (TForm1Files.cpp).
     void ActionNewSimExecute();
@@ -57,9 +58,13 @@ public:
     void btOKClick();
     void ActionEnable(bool enable);
 
-    // The tabs and what hangs on them (TForm1Field.cpp, TForm1Activities.cpp).
-    void TabItem1Click();
-    void TabItem2Click();
+    // Printing, copying and saving as a picture (TForm1Export.cpp). PrintWhat: "sim", "graphs" or "field".
+    void Print(const QString &PrintWhat);
+    void MnSaveAsImageClick();
+    void MnPrintGridClick();
+    void MnCopyGridClick();
+
+    // The field tab (TForm1Field.cpp) and the Help menu (TForm1HelpMenu.cpp).
     void TabItem4Click();
     void CbFieldClick();
     void MenuTutorialClick();
@@ -74,19 +79,19 @@ private:
     void wireMenus();
     void wireSwitches();
     void wirePage();
+    void wireExport();
+    QWidget *captureArea(const QString &what);
     void FormShow();
     void buildFieldTab();
-    void buildActivitiesTab();
-    void wireHelpMenu();
-    void tabChanged(int index);
-    void clearTabContents();
-    void showActivityBeside(const QString &simulationFile, const OpenOutcome &outcome, ActivitesViewer::PageSearch search);
     void refreshFieldTab();
+    void clearFieldTab();
+    void wireHelpMenu();
 
     SetupControls readControls() const;
     void showControls(const SetupControls &controls);
     void resetWindow();
-    void fillFromFile(const OpenOutcome &outcome);
+    void fillFromFile(const QString &path, const OpenOutcome &outcome, bool alsoHtm);
+    void tabChanged(int index);
     void showPreparedState(const struct PreparationOutcome &outcome);
     void MultiView1Shown();
     void MultiView1Hidden();
@@ -103,10 +108,11 @@ private:
     RunControl *m_run;
     QTabWidget *TabControl1;
     SimulationPage *m_page;
-    FieldPanel *m_fieldPanel = nullptr;
-    TFormActivityHint *m_hint = nullptr;
-    ActivitesViewer *m_activities = nullptr;
+    std::unique_ptr<ExportEntries> m_export;
+    TFormActivityHint *m_hint;
+    ActivitesViewer *m_activities;
     std::unique_ptr<THelpForm> m_help;
+    FieldPanel *m_fieldPanel = nullptr;
     UpdateCheck *m_updateCheck = nullptr;
     bool m_shown = false;
 };

@@ -49,7 +49,6 @@ void TForm1::CbFieldClick() { FieldCheckBoxClicked(*m_page->drawer()->grid(), *m
 
 void TForm1::TabItem4Click()
 {
-    m_activities->deactivate();
     // A hidden main view is not told of a resize made on another tab; the field needs the bodies where
     // the main view, which fills the same area, draws them now.
     const QSizeF size = m_fieldPanel->size();
@@ -68,3 +67,6 @@ void TForm1::refreshFieldTab()
     TabControl1->setTabVisible(TabField, tab.visible);
     TabControl1->setTabEnabled(TabField, tab.enabled);
 }
+
+// New and Open: nothing drawn until the next simulation asks for its field.
+void TForm1::clearFieldTab() { m_fieldPanel->clear(); }

@@ -1,5 +1,7 @@
 #include "app/window/TForm1.h"
 
+#include "app/activities/ActivitesViewer.h"
+#include "app/export/ExportEntries.h"
 #include "app/files/FileCommands.h"
 #include "app/services/FileDialogService.h"
 #include "app/services/UserFolders.h"
@@ -29,7 +31,7 @@ void TForm1::ActionNewSimExecute()
 void TForm1::ActionOpenExecute()
 {
     m_state->SimulationPrepared = false;
-    TabControl1->setCurrentIndex(0);
+    TabControl1->setCurrentIndex(TabSimulation);
     m_page->openDrawer();
     ActionEnable(false);
     const QString path =
@@ -38,9 +40,7 @@ void TForm1::ActionOpenExecute()
         return;
     resetWindow();
     ResetForOpen(*m_state, BackgroundChoice::DrawNew);
-    const OpenOutcome outcome = OpenSimulation(*m_state, path);
-    showActivityBeside(path, outcome, ActivitesViewer::PageSearch::HtmlThenHtm);
-    fillFromFile(outcome);
+    fillFromFile(path, OpenSimulation(*m_state, path), true);
 }
 
 void TForm1::OpenParamString(const QString &fileName)
@@ -48,9 +48,7 @@ void TForm1::OpenParamString(const QString &fileName)
     resetWindow();
     // New has just drawn a star picture.
     ResetForOpen(*m_state, BackgroundChoice::Keep);
-    const OpenOutcome outcome = OpenSimulation(*m_state, fileName);
-    showActivityBeside(fileName, outcome, ActivitesViewer::PageSearch::HtmlOnly);
-    fillFromFile(outcome);
+    fillFromFile(fileName, OpenSimulation(*m_state, fileName), false);
 }
 
 void TForm1::ActionSaveExecute()
@@ -74,18 +72,25 @@ void TForm1::resetWindow()
     m_page->timeDisplay()->setText(QStringLiteral("0"));
     m_page->readout()->hide();
     ActionEnable(false);
+    m_export->reset();
+    m_activities->clearHistory();
+    clearFieldTab();
     // Back on the Simulation tab first, so that hiding the others never makes one of them current.
     TabControl1->setCurrentIndex(TabSimulation);
-    for (int tab = 1; tab < TabControl1->count(); ++tab)
+    for (int tab : {TabActivities, TabGraphs, TabField})
         TabControl1->setTabVisible(tab, false);
-    clearTabContents();
     m_page->drawer()->grid()->ResetGrid();
     m_page->openDrawer();
 }
 
-void TForm1::fillFromFile(const OpenOutcome &outcome)
+void TForm1::fillFromFile(const QString &path, const OpenOutcome &outcome, bool alsoHtm)
 {
     setWindowTitle(outcome.caption);
+    m_export->gridFilled();
+    if (outcome.read) {
+        const auto search = alsoHtm ? ActivitesViewer::PageSearch::HtmlThenHtm : ActivitesViewer::PageSearch::HtmlOnly;
+        TabControl1->setTabVisible(TabActivities, m_activities->showPagesBeside(path, search));
+    }
     ParametersDrawer *drawer = m_page->drawer();
     // A file that could not be read leaves the reset window: two empty rows to start from.
     if (outcome.read)
