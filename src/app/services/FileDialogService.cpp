@@ -13,6 +13,8 @@ const FileDialogSpec SaveImageDialog{FileDialogSpec::Kind::Save, QStringLiteral(
 QString QtFileDialogService::choose(const FileDialogSpec &spec, const QString &initialPath, QWidget *parent)
 {
     QFileDialog dialog(parent);
+    // Above the help and hint windows, which stay on top of the main window.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.setNameFilter(spec.filter);
     dialog.setDefaultSuffix(spec.defaultSuffix);
     if (spec.kind == FileDialogSpec::Kind::Open) {
