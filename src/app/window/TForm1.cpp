@@ -1,5 +1,6 @@
 #include "app/window/TForm1.h"
 
+#include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/RunControl.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/window/ControlPanel.h"
@@ -38,6 +39,8 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     wireMenus();
     wireSwitches();
     wirePage();
+    // After wirePage: the camera boxes change the camera before the second view redraws.
+    m_secondVP = new SecondViewportControl(*m_state, *m_page, *TabControl1, *m_run, this);
 }
 
 TForm1::~TForm1()

@@ -12,6 +12,7 @@
 class MainMenus;
 class QTabWidget;
 class RunControl;
+class SecondViewportControl;
 class SimulationPage;
 struct OpenOutcome;
 
@@ -28,6 +29,7 @@ public:
     MainMenus &menus() { return *m_menus; }
     SimulationPage &page() { return *m_page; }
     RunControl &runControl() { return *m_run; }
+    SecondViewportControl &secondViewport() { return *m_secondVP; }
     QTabWidget &tabs() { return *TabControl1; }
     QWidget *GraphsRect = nullptr;  // the Graphs tab's content area
     QWidget *PanelField = nullptr;  // the Gravitational Field tab's content area
@@ -73,5 +75,6 @@ private:
     RunControl *m_run;
     QTabWidget *TabControl1;
     SimulationPage *m_page;
+    SecondViewportControl *m_secondVP = nullptr;
     bool m_shown = false;
 };

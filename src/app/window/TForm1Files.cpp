@@ -1,6 +1,7 @@
 #include "app/window/TForm1.h"
 
 #include "app/files/FileCommands.h"
+#include "app/secondvp/SecondViewportControl.h"
 #include "app/services/FileDialogService.h"
 #include "app/services/UserFolders.h"
 #include "app/window/ControlPanel.h"
@@ -17,7 +18,9 @@
 
 void TForm1::ActionNewSimExecute()
 {
+    m_secondVP->closeWindow();
     const SetupControls controls = NewSimulation(*m_state);
+    m_secondVP->followBackground();
     resetWindow();
     showControls(controls);
     m_page->controlPanel()->setCamera(controls.angleDegrees, controls.distanceFraction);
@@ -28,6 +31,7 @@ void TForm1::ActionNewSimExecute()
 
 void TForm1::ActionOpenExecute()
 {
+    m_secondVP->closeWindow();
     m_state->SimulationPrepared = false;
     TabControl1->setCurrentIndex(0);
     m_page->openDrawer();
@@ -38,11 +42,13 @@ void TForm1::ActionOpenExecute()
         return;
     resetWindow();
     ResetForOpen(*m_state, BackgroundChoice::DrawNew);
+    m_secondVP->followBackground();
     fillFromFile(OpenSimulation(*m_state, path));
 }
 
 void TForm1::OpenParamString(const QString &fileName)
 {
+    m_secondVP->closeWindow();
     resetWindow();
     // New has just drawn a star picture.
     ResetForOpen(*m_state, BackgroundChoice::Keep);

@@ -1,5 +1,6 @@
 #include "app/window/TForm1.h"
 
+#include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/Preparation.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/window/ControlPanel.h"
@@ -30,6 +31,7 @@ void TForm1::btOKClick()
         return;
     showPreparedState(outcome);
     m_page->closeDrawer();
+    m_secondVP->showAfterConfirm();
 }
 
 void TForm1::showPreparedState(const PreparationOutcome &outcome)
