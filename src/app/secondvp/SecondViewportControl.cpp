@@ -55,8 +55,11 @@ void SecondViewportControl::showAfterConfirm()
 
 void SecondViewportControl::followBackground()
 {
-    if (m_window)
-        m_window->viewport().BackgroundFileNr = m_state.MainViewport.BackgroundFileNr;
+    if (!m_window)
+        return;
+    m_window->viewport().BackgroundFileNr = m_state.MainViewport.BackgroundFileNr;
+    if (windowShows())
+        m_window->redraw();
 }
 
 void SecondViewportControl::CbSecondVPChange(bool checked) { m_state.collection().SecondViewport = checked; }

@@ -32,7 +32,8 @@ public:
     // After a successful OK: the central-body choice kept in the collection, and the window shown when
     // the second view is switched on.
     void showAfterConfirm();
-    // New and Open drew a new star picture for the main view: the second view takes the same.
+    // New, Open and the background chooser gave the main view a new star picture: the second view takes
+    // the same, at once when it shows.
     void followBackground();
 
     // The "Show" box: whether the next confirmation shows the window.
