@@ -54,6 +54,9 @@ MainMenus::MainMenus(QMainWindow *window)
     MenuVarDt = checkEntry(misc, QStringLiteral("Variable Time Interval"));
     MnReverseOrbits = checkEntry(misc, QStringLiteral("Reverse Orbits"));
 
+    QMenu *help = bar->addMenu(QStringLiteral("Help"));
+    MenuTutorial = entry(help, QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
+
     ActionStartStop = new QAction(QStringLiteral("Start"), this);
     ActionStartStop->setToolTip(QStringLiteral("Start or stop the simulation."));
     ActionZoomIn = new QAction(QStringLiteral("Zoom in"), this);

@@ -9,7 +9,10 @@
 
 #include <memory>
 
+class ActivitesViewer;
 class MainMenus;
+class TFormActivityHint;
+class THelpForm;
 class QTabWidget;
 class RunControl;
 class SecondViewportControl;
@@ -31,6 +34,7 @@ public:
     RunControl &runControl() { return *m_run; }
     SecondViewportControl &secondViewport() { return *m_secondVP; }
     QTabWidget &tabs() { return *TabControl1; }
+    ActivitesViewer *activities() const { return m_activities; }
     QWidget *GraphsRect = nullptr;  // the Graphs tab's content area
     QWidget *PanelField = nullptr;  // the Gravitational Field tab's content area
 
@@ -49,6 +53,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    enum Tab { TabSimulation, TabActivities, TabGraphs, TabField };
+
     void buildTabs();
     void wireMenus();
     void wireSwitches();
@@ -58,7 +64,8 @@ private:
     SetupControls readControls() const;
     void showControls(const SetupControls &controls);
     void resetWindow();
-    void fillFromFile(const OpenOutcome &outcome);
+    void fillFromFile(const QString &path, const OpenOutcome &outcome, bool alsoHtm);
+    void tabChanged(int index);
     void showPreparedState(const struct PreparationOutcome &outcome);
     void MultiView1Shown();
     void MultiView1Hidden();
@@ -75,6 +82,9 @@ private:
     RunControl *m_run;
     QTabWidget *TabControl1;
     SimulationPage *m_page;
+    TFormActivityHint *m_hint;
+    ActivitesViewer *m_activities;
+    std::unique_ptr<THelpForm> m_help;
     SecondViewportControl *m_secondVP = nullptr;
     bool m_shown = false;
 };

@@ -1,5 +1,6 @@
 #include "app/window/TForm1.h"
 
+#include "app/activities/ActivitesViewer.h"
 #include "app/files/FileCommands.h"
 #include "app/secondvp/SecondViewportControl.h"
 #include "app/services/FileDialogService.h"
@@ -33,7 +34,7 @@ void TForm1::ActionOpenExecute()
 {
     m_secondVP->closeWindow();
     m_state->SimulationPrepared = false;
-    TabControl1->setCurrentIndex(0);
+    TabControl1->setCurrentIndex(TabSimulation);
     m_page->openDrawer();
     ActionEnable(false);
     const QString path =
@@ -43,7 +44,7 @@ void TForm1::ActionOpenExecute()
     resetWindow();
     ResetForOpen(*m_state, BackgroundChoice::DrawNew);
     m_secondVP->followBackground();
-    fillFromFile(OpenSimulation(*m_state, path));
+    fillFromFile(path, OpenSimulation(*m_state, path), true);
 }
 
 void TForm1::OpenParamString(const QString &fileName)
@@ -52,7 +53,7 @@ void TForm1::OpenParamString(const QString &fileName)
     resetWindow();
     // New has just drawn a star picture.
     ResetForOpen(*m_state, BackgroundChoice::Keep);
-    fillFromFile(OpenSimulation(*m_state, fileName));
+    fillFromFile(fileName, OpenSimulation(*m_state, fileName), false);
 }
 
 void TForm1::ActionSaveExecute()
@@ -76,16 +77,21 @@ void TForm1::resetWindow()
     m_page->timeDisplay()->setText(QStringLiteral("0"));
     m_page->readout()->hide();
     ActionEnable(false);
-    for (int tab = 1; tab < TabControl1->count(); ++tab)
+    m_activities->clearHistory();
+    for (int tab : {TabActivities, TabGraphs, TabField})
         TabControl1->setTabVisible(tab, false);
-    TabControl1->setCurrentIndex(0);
+    TabControl1->setCurrentIndex(TabSimulation);
     m_page->drawer()->grid()->ResetGrid();
     m_page->openDrawer();
 }
 
-void TForm1::fillFromFile(const OpenOutcome &outcome)
+void TForm1::fillFromFile(const QString &path, const OpenOutcome &outcome, bool alsoHtm)
 {
     setWindowTitle(outcome.caption);
+    if (outcome.read) {
+        const auto search = alsoHtm ? ActivitesViewer::PageSearch::HtmlThenHtm : ActivitesViewer::PageSearch::HtmlOnly;
+        TabControl1->setTabVisible(TabActivities, m_activities->showPagesBeside(path, search));
+    }
     ParametersDrawer *drawer = m_page->drawer();
     // A file that could not be read leaves the reset window: two empty rows to start from.
     if (outcome.read)

@@ -24,11 +24,14 @@ void TForm1::btOKClick()
     grid->ConvertToDefaultLocale();
     if (!grid->GridDataOK())
         return;
-    const PreparationOutcome outcome = ConfirmSetup(*m_state, grid->BodyRecords(), readControls());
+    const SetupControls controls = readControls();
+    const PreparationOutcome outcome = ConfirmSetup(*m_state, grid->BodyRecords(), controls);
     m_page->drawer()->setCenterOfWindow(outcome.centerOfWindow);
     m_page->view()->update();
-    if (!outcome.ok)
+    if (!outcome.ok) {
+        m_page->drawer()->focusDriftText(FirstBadDriftText(controls, m_state->locale));
         return;
+    }
     showPreparedState(outcome);
     m_page->closeDrawer();
     m_secondVP->showAfterConfirm();
@@ -75,7 +78,8 @@ void TForm1::MultiView1Shown()
 void TForm1::MultiView1Hidden()
 {
     if (!m_state->SimulationPrepared) {
-        m_page->drawer()->setFocus();
+        // Nothing to control yet: the way back to the set-up is the drawer's button.
+        m_page->drawerButton()->setFocus();
         return;
     }
     ActionEnable(true);
