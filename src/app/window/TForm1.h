@@ -16,6 +16,7 @@ class TFormActivityHint;
 class THelpForm;
 class QTabWidget;
 class RunControl;
+class SecondViewportControl;
 class SimulationPage;
 struct OpenOutcome;
 
@@ -32,6 +33,7 @@ public:
     MainMenus &menus() { return *m_menus; }
     SimulationPage &page() { return *m_page; }
     RunControl &runControl() { return *m_run; }
+    SecondViewportControl &secondViewport() { return *m_secondVP; }
     QTabWidget &tabs() { return *TabControl1; }
     ActivitesViewer *activities() const { return m_activities; }
     QWidget *GraphsRect = nullptr;  // the Graphs tab's content area
@@ -93,5 +95,6 @@ private:
     TFormActivityHint *m_hint;
     ActivitesViewer *m_activities;
     std::unique_ptr<THelpForm> m_help;
+    SecondViewportControl *m_secondVP = nullptr;
     bool m_shown = false;
 };

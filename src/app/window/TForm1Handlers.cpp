@@ -1,6 +1,7 @@
 #include "app/window/TForm1.h"
 
 #include "app/export/ExportEntries.h"
+#include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/Preparation.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/window/ControlPanel.h"
@@ -34,6 +35,7 @@ void TForm1::btOKClick()
     }
     showPreparedState(outcome);
     m_page->closeDrawer();
+    m_secondVP->showAfterConfirm();
 }
 
 void TForm1::showPreparedState(const PreparationOutcome &outcome)
