@@ -53,6 +53,10 @@ MainMenus::MainMenus(QMainWindow *window)
     MenuSeconds = checkEntry(misc, QStringLiteral("Time in Seconds"));
     MenuVarDt = checkEntry(misc, QStringLiteral("Variable Time Interval"));
     MnReverseOrbits = checkEntry(misc, QStringLiteral("Reverse Orbits"));
+    MnChangeVel = entry(misc, QStringLiteral("Change Velocities..."));
+    MnAdvOptions = entry(misc, QStringLiteral("Advanced Options..."));
+    for (QAction *dialogEntry : {MnChangeVel, MnAdvOptions})
+        dialogEntry->setEnabled(false);
 
     ActionStartStop = new QAction(QStringLiteral("Start"), this);
     ActionStartStop->setToolTip(QStringLiteral("Start or stop the simulation."));

@@ -13,8 +13,8 @@ class QMenu;
 
 // The main window's actions and its menu bar: File (New Simulation, Open..., Save as..., Exit), Show
 // (the display switches and the readout's Speed, Acceleration, Distance and Energy) and Miscellaneous
-// (Time in Seconds, Variable Time Interval, Reverse Orbits), with their shortcuts and check marks, and
-// the control panel's Start/Stop and zoom actions.
+// (Time in Seconds, Variable Time Interval, Reverse Orbits, Change Velocities..., Advanced Options...),
+// with their shortcuts and check marks, and the control panel's Start/Stop and zoom actions.
 class MainMenus : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +26,7 @@ public:
     QAction *MnSpeed, *MnAcc, *MnDist, *MnEnergy;
     QAction *MnVelVector, *MnAccVector;
     QAction *MenuSeconds, *MenuVarDt, *MnReverseOrbits;
+    QAction *MnChangeVel, *MnAdvOptions;  // open the settings dialogs
     QMenu *FileMenu;
 
     // Every check entry with the switch it stands for.

@@ -38,6 +38,7 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     wireMenus();
     wireSwitches();
     wirePage();
+    wireDialogs();
 }
 
 TForm1::~TForm1()

@@ -42,6 +42,11 @@ public:
     void btOKClick();
     void ActionEnable(bool enable);
 
+    // The settings dialogs of the Miscellaneous menu (TForm1Dialogs.cpp): each opening makes a dialog
+    // that frees itself when it closes.
+    void MnAdvOptionsClick();
+    void MnChangeVelClick();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -51,6 +56,8 @@ private:
     void wireMenus();
     void wireSwitches();
     void wirePage();
+    void wireDialogs();
+    void enableDialogEntries(bool enable);
     void FormShow();
 
     SetupControls readControls() const;

@@ -59,6 +59,7 @@ void TForm1::ActionEnable(bool enable)
          {panel->BtnStartStop, panel->BtnZoomIn, panel->BtnZoomOut, panel->BtnDecDeltaT, panel->BtnIncDeltaT})
         button->setEnabled(enable);
     m_page->panGadget()->setArrowsEnabled(enable);
+    enableDialogEntries(enable);
     panel->SpinBox1->setVisible(enable);
     panel->SpinBox2->setVisible(enable);
     panel->adjustSize();
@@ -84,6 +85,7 @@ void TForm1::runningChanged(bool running)
 {
     m_page->controlPanel()->showRunning(running);
     m_page->drawerButton()->setEnabled(!running);
+    enableDialogEntries(true);
     m_menus->FileMenu->menuAction()->setEnabled(!running);
     for (QAction *action : m_menus->FileMenu->actions())
         action->setEnabled(!running && (action != m_menus->ActionSave || m_state->hasSimulation()));
