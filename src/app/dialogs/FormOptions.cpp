@@ -96,7 +96,7 @@ private:
 
 TOptionsForm::TOptionsForm(ProgramState &state, bool fieldOptionsEnabled, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
+                          | Qt::MSWindowsFixedSizeDialogHint)
     , m_state(state)
     , m_fieldOptionsEnabled(fieldOptionsEnabled)
 {
