@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -156,9 +157,11 @@ TEST_F(AdvancedOptionsTest, AnInvalidGKeepsGAndTheStepConstantWhileTheRestApplie
     dialog->SpinBox1->setValue(2.0);
     dialog->periodicPositionBox(1)->setChecked(false);
     dialog->CheckBox3->setChecked(true);
+    QSignalSpy applied(dialog.data(), &TOptionsForm::applied);
     pressOK();
 
     ASSERT_FALSE(dialog.isNull()) << "the dialog stays open";
+    EXPECT_EQ(applied.count(), 1) << "the field view takes what was applied";
     EXPECT_EQ(sink.only(), GNotANumberMessage);
     EXPECT_EQ(sink.messages[0].kind, MessageSink::Kind::Error);
     EXPECT_EQ(dialog->focusWidget(), dialog->Edit2);
@@ -277,6 +280,23 @@ TEST_F(AdvancedOptionsTest, CancelAppliesNothing)
     EXPECT_EQ(state.collection().InterMedPosInterval, 86400.0f);
     EXPECT_FALSE(state.collection().Options.ShowLineFromCM);
     EXPECT_EQ(state.collection().ArrowScaleCorrection, 1.0f);
+}
+
+// The themes are style sheets on the main window: every control of the dialog takes them.
+TEST_F(AdvancedOptionsTest, AStyleSheetOnTheMainWindowRestylesTheDialog)
+{
+    QWidget mainWindow;
+    mainWindow.setStyleSheet(QStringLiteral("QDialog { background: #203040; } QLineEdit { background: #405060; }"
+                                            "QTableWidget { background: #607080; }"));
+    dialog = new TOptionsForm(state, true, &mainWindow);
+    const QImage picture = dialog->grab().toImage();
+    const auto colourIn = [&](QWidget *control) {
+        return picture.pixelColor(control->mapTo(dialog.data(), QPoint(6, control->height() / 2)));
+    };
+    EXPECT_EQ(picture.pixelColor(2, 2), QColor(0x203040));
+    EXPECT_EQ(colourIn(dialog->Edit1), QColor(0x405060));
+    EXPECT_EQ(colourIn(dialog->Edit2), QColor(0x405060));
+    EXPECT_EQ(picture.pixelColor(dialog->GridPerDraw->mapTo(dialog.data(), QPoint(60, 2))), QColor(0x607080));
 }
 
 } // namespace

@@ -245,6 +245,17 @@ TEST_F(ChangeVelocitiesTest, ALoneBodyLeavesTheEditsEmptyAndNothingToUpdate)
     EXPECT_TRUE(sameBits(before));
 }
 
+TEST_F(ChangeVelocitiesTest, AStyleSheetOnTheMainWindowRestylesTheDialog)
+{
+    QWidget mainWindow;
+    mainWindow.setStyleSheet(QStringLiteral("QDialog { background: #203040; } QLineEdit { background: #405060; }"));
+    dialog = new TFormChangeVel(c(), state.locale, &mainWindow);
+    const QImage picture = dialog->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(2, 2), QColor(0x203040));
+    for (QLineEdit *edit : {dialog->Editv, dialog->Editvz})
+        EXPECT_EQ(picture.pixelColor(edit->mapTo(dialog.data(), QPoint(edit->width() - 4, 4))), QColor(0x405060));
+}
+
 TEST_F(ChangeVelocitiesTest, IsOfferedOnlyWhileStoppedAndNotAfterACollision)
 {
     EXPECT_TRUE(ChangeVelocitiesAllowed(state));
