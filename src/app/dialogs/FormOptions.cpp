@@ -19,6 +19,7 @@
 namespace {
 
 enum GridColumn { PictureCol, NameCol, CheckCol };
+constexpr int GridColumnWidths[] = {26, 100, 26};
 
 // More rows than this scroll, so that a file's long list of bodies keeps the dialog on the screen.
 constexpr int MaxVisibleGridRows = 16;
@@ -114,8 +115,8 @@ QCheckBox *TOptionsForm::periodicPositionBox(int row) const
 
 void TOptionsForm::buildGrid(const AdvancedOptionsForm &form)
 {
-    const TCelObjCollection &c = m_state.collection();
-    const int rows = int(c.AllCelObj.size());
+    const auto &bodies = m_state.collection().AllCelObj;
+    const int rows = int(bodies.size());
     GridPerDraw = new QTableWidget(rows, 3);
     GridPerDraw->setObjectName(QStringLiteral("GridPerDraw"));
     GridPerDraw->setToolTip(QStringLiteral("Check for which bodies periodic positions should be drawn. "
@@ -132,30 +133,35 @@ void TOptionsForm::buildGrid(const AdvancedOptionsForm &form)
     GridPerDraw->setSelectionMode(QAbstractItemView::NoSelection);
     GridPerDraw->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridPerDraw->setFocusPolicy(Qt::NoFocus);
-    const int widths[] = {26, 100, 26};
-    for (int col = 0; col < 3; ++col)
-        GridPerDraw->setColumnWidth(col, widths[col]);
+    int width = 0;
+    for (int col : {PictureCol, NameCol, CheckCol}) {
+        GridPerDraw->setColumnWidth(col, GridColumnWidths[col]);
+        width += GridColumnWidths[col];
+    }
+    for (int row = 0; row < rows; ++row)
+        fillGridRow(row, bodies[size_t(row)], form.periodicPositions[size_t(row)]);
+    if (rows > MaxVisibleGridRows)
+        width += GridPerDraw->verticalScrollBar()->sizeHint().width();
+    GridPerDraw->setFixedSize(width, std::min(rows, MaxVisibleGridRows) * GridRowHeight);
+}
+
+void TOptionsForm::fillGridRow(int row, const TCelObj2D &body, bool periodicPositions)
+{
+    const QString name = QString::fromStdString(body.ObjName);
+    auto *picture = new QLabel;
+    picture->setScaledContents(true);
+    picture->setPixmap(QPixmap::fromImage(
+        BodyPictures::pictureOrDisc(BodyPictures::defaultFolder(), name, body.TrailCol, GridRowHeight)));
+    GridPerDraw->setCellWidget(row, PictureCol, picture);
+    auto *nameItem = new QTableWidgetItem(name);
+    nameItem->setFlags(Qt::ItemIsEnabled);
     QFont nameFont = GridPerDraw->font();
     nameFont.setPointSize(14);
-    for (int row = 0; row < rows; ++row) {
-        const TCelObj2D &body = c.AllCelObj[size_t(row)];
-        const QString name = QString::fromStdString(body.ObjName);
-        auto *picture = new QLabel;
-        picture->setScaledContents(true);
-        picture->setPixmap(QPixmap::fromImage(
-            BodyPictures::pictureOrDisc(BodyPictures::defaultFolder(), name, body.TrailCol, GridRowHeight)));
-        GridPerDraw->setCellWidget(row, PictureCol, picture);
-        auto *nameItem = new QTableWidgetItem(name);
-        nameItem->setFlags(Qt::ItemIsEnabled);
-        nameItem->setFont(nameFont);
-        GridPerDraw->setItem(row, NameCol, nameItem);
-        auto *box = new QCheckBox;
-        box->setChecked(form.periodicPositions[size_t(row)]);
-        GridPerDraw->setCellWidget(row, CheckCol, centred(box));
-    }
-    const bool scrolls = rows > MaxVisibleGridRows;
-    const int scrollWidth = scrolls ? GridPerDraw->verticalScrollBar()->sizeHint().width() : 0;
-    GridPerDraw->setFixedSize(26 + 100 + 26 + scrollWidth, std::min(rows, MaxVisibleGridRows) * GridRowHeight);
+    nameItem->setFont(nameFont);
+    GridPerDraw->setItem(row, NameCol, nameItem);
+    auto *box = new QCheckBox;
+    box->setChecked(periodicPositions);
+    GridPerDraw->setCellWidget(row, CheckCol, centred(box));
 }
 
 void TOptionsForm::FormCreate(const AdvancedOptionsForm &form)

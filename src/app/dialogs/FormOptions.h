@@ -47,6 +47,7 @@ private:
     class RowCursor;
     void FormCreate(const AdvancedOptionsForm &form);
     void buildGrid(const AdvancedOptionsForm &form);
+    void fillGridRow(int row, const TCelObj2D &body, bool periodicPositions);
     void addPeriodicSection(RowCursor &rows, const AdvancedOptionsForm &form);
     void addArrowSection(RowCursor &rows, const AdvancedOptionsForm &form);
     void addGravitySection(RowCursor &rows, const AdvancedOptionsForm &form);

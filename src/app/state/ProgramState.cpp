@@ -6,5 +6,7 @@ ProgramState::ProgramState(NumberLocale numberLocale, float formScale)
     , MainViewport(TViewport2D::Kind::Main, 800.0f, 600.0f, formScale)
 {
     PeriodicPositionFlags.fill(true);
+    // A coarse timer may fire each tick up to 5 % late; the run keeps its pace of 100 ticks a second.
+    MainViewport.TimerViewPort.setTimerType(Qt::PreciseTimer);
     SimulationData.Empty();
 }

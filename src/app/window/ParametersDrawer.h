@@ -32,6 +32,8 @@ public:
     void showChoices(const SetupControls &controls);
     void setCenterOfWindow(bool checked);
     void setFieldEnabled(bool enabled);
+    // Puts the focus on a centre-of-mass drift edit (0 vx, 1 vy, 2 vz) with its text selected.
+    void focusDriftText(int component);
 
     // The width the drawer needs: the grid's and 20 more, plus a scroll bar.
     int preferredWidth() const;

@@ -1,5 +1,9 @@
 #include "app/window/TForm1.h"
 
+#include "app/activities/ActivitesViewer.h"
+#include "app/activities/ActivityHint.h"
+#include "app/activities/FormHelp.h"
+#include "app/export/ExportEntries.h"
 #include "app/simulation/RunControl.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/window/ControlPanel.h"
@@ -8,16 +12,11 @@
 #include "app/window/Pictures.h"
 #include "app/window/SimulationPage.h"
 #include "app/window/ViewportWidget.h"
+#include "render/ProgramData.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QTabWidget>
-
-namespace {
-
-enum Tab { TabSimulation, TabActivities, TabGraphs, TabField };
-
-} // namespace
 
 TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList arguments, QWidget *parent)
     : QMainWindow(parent)
@@ -28,6 +27,8 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     , m_run(new RunControl(*m_state, this))
     , TabControl1(new QTabWidget(this))
     , m_page(nullptr)
+    , m_hint(new TFormActivityHint(this))
+    , m_activities(nullptr)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zentavo"));
@@ -38,6 +39,7 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     wireMenus();
     wireSwitches();
     wirePage();
+    wireExport();
     wireDialogs();
 }
 
@@ -61,20 +63,32 @@ void TForm1::buildTabs()
     m_page = new SimulationPage(m_state->MainViewport, *m_menus, m_state->locale);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabControl1->addTab(m_page, QStringLiteral("Simulation"));
-    auto *activities = new QWidget;
-    activities->setObjectName(QStringLiteral("TabItem2"));
-    TabControl1->addTab(activities, QStringLiteral("Activities"));
+    m_activities = new ActivitesViewer(m_hint);
+    m_activities->setObjectName(QStringLiteral("TabItem2"));
+    TabControl1->addTab(m_activities, QStringLiteral("Activities"));
     GraphsRect = new QWidget;
     GraphsRect->setObjectName(QStringLiteral("GraphsRect"));
     TabControl1->addTab(GraphsRect, QStringLiteral("Graphs"));
     PanelField = new QWidget;
     PanelField->setObjectName(QStringLiteral("PanelField"));
     TabControl1->addTab(PanelField, QStringLiteral("Gravitational Field"));
-    // Each of these tabs shows once its content exists.
+    // Activities shows with an opened activity's page; the others once their content exists.
     for (int tab : {TabActivities, TabGraphs, TabField})
         TabControl1->setTabVisible(tab, false);
     TabControl1->setTabEnabled(TabGraphs, false);
     setCentralWidget(TabControl1);
+    connect(TabControl1, &QTabWidget::currentChanged, this, &TForm1::tabChanged);
+}
+
+void TForm1::tabChanged(int index)
+{
+    if (index == TabActivities) {
+        m_activities->activate();
+        return;
+    }
+    m_activities->deactivate();
+    if (index == TabSimulation)
+        m_hint->hide();
 }
 
 void TForm1::wireMenus()
@@ -83,6 +97,9 @@ void TForm1::wireMenus()
     connect(m_menus->ActionOpen, &QAction::triggered, this, &TForm1::ActionOpenExecute);
     connect(m_menus->ActionSave, &QAction::triggered, this, &TForm1::ActionSaveExecute);
     connect(m_menus->ActionExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_menus->MenuTutorial, &QAction::triggered, this, [this] {
+        MenuTutorialClick(m_help, ProgramData::folder(), m_state->FormScale, this);
+    });
     connect(m_menus->ActionStartStop, &QAction::triggered, m_run, &RunControl::ActionStartStopExecute);
     connect(m_menus->ActionZoomIn, &QAction::triggered, this, [this] {
         if (ZoomIn(*m_state, float(width()), float(height())))

@@ -9,7 +9,11 @@
 
 #include <memory>
 
+class ActivitesViewer;
+class ExportEntries;
 class MainMenus;
+class TFormActivityHint;
+class THelpForm;
 class QTabWidget;
 class RunControl;
 class SimulationPage;
@@ -29,6 +33,7 @@ public:
     SimulationPage &page() { return *m_page; }
     RunControl &runControl() { return *m_run; }
     QTabWidget &tabs() { return *TabControl1; }
+    ActivitesViewer *activities() const { return m_activities; }
     QWidget *GraphsRect = nullptr;  // the Graphs tab's content area
     QWidget *PanelField = nullptr;  // the Gravitational Field tab's content area
 
@@ -42,6 +47,12 @@ public:
     void btOKClick();
     void ActionEnable(bool enable);
 
+    // Printing, copying and saving as a picture (TForm1Export.cpp). PrintWhat: "sim", "graphs" or "field".
+    void Print(const QString &PrintWhat);
+    void MnSaveAsImageClick();
+    void MnPrintGridClick();
+    void MnCopyGridClick();
+
     // The settings dialogs of the Miscellaneous menu (TForm1Dialogs.cpp): each opening makes a dialog
     // that frees itself when it closes.
     void MnAdvOptionsClick();
@@ -52,10 +63,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    enum Tab { TabSimulation, TabActivities, TabGraphs, TabField };
+
     void buildTabs();
     void wireMenus();
     void wireSwitches();
     void wirePage();
+    void wireExport();
+    QWidget *captureArea(const QString &what);
     void wireDialogs();
     void enableDialogEntries(bool enable);
     void FormShow();
@@ -63,7 +78,8 @@ private:
     SetupControls readControls() const;
     void showControls(const SetupControls &controls);
     void resetWindow();
-    void fillFromFile(const OpenOutcome &outcome);
+    void fillFromFile(const QString &path, const OpenOutcome &outcome, bool alsoHtm);
+    void tabChanged(int index);
     void showPreparedState(const struct PreparationOutcome &outcome);
     void MultiView1Shown();
     void MultiView1Hidden();
@@ -80,5 +96,9 @@ private:
     RunControl *m_run;
     QTabWidget *TabControl1;
     SimulationPage *m_page;
+    std::unique_ptr<ExportEntries> m_export;
+    TFormActivityHint *m_hint;
+    ActivitesViewer *m_activities;
+    std::unique_ptr<THelpForm> m_help;
     bool m_shown = false;
 };

@@ -1,5 +1,7 @@
 #include "app/window/TForm1.h"
 
+#include "app/activities/ActivitesViewer.h"
+#include "app/export/ExportEntries.h"
 #include "app/files/FileCommands.h"
 #include "app/services/FileDialogService.h"
 #include "app/services/UserFolders.h"
@@ -29,7 +31,7 @@ void TForm1::ActionNewSimExecute()
 void TForm1::ActionOpenExecute()
 {
     m_state->SimulationPrepared = false;
-    TabControl1->setCurrentIndex(0);
+    TabControl1->setCurrentIndex(TabSimulation);
     m_page->openDrawer();
     ActionEnable(false);
     const QString path =
@@ -38,7 +40,7 @@ void TForm1::ActionOpenExecute()
         return;
     resetWindow();
     ResetForOpen(*m_state, BackgroundChoice::DrawNew);
-    fillFromFile(OpenSimulation(*m_state, path));
+    fillFromFile(path, OpenSimulation(*m_state, path), true);
 }
 
 void TForm1::OpenParamString(const QString &fileName)
@@ -46,7 +48,7 @@ void TForm1::OpenParamString(const QString &fileName)
     resetWindow();
     // New has just drawn a star picture.
     ResetForOpen(*m_state, BackgroundChoice::Keep);
-    fillFromFile(OpenSimulation(*m_state, fileName));
+    fillFromFile(fileName, OpenSimulation(*m_state, fileName), false);
 }
 
 void TForm1::ActionSaveExecute()
@@ -70,16 +72,23 @@ void TForm1::resetWindow()
     m_page->timeDisplay()->setText(QStringLiteral("0"));
     m_page->readout()->hide();
     ActionEnable(false);
-    for (int tab = 1; tab < TabControl1->count(); ++tab)
+    m_export->reset();
+    m_activities->clearHistory();
+    for (int tab : {TabActivities, TabGraphs, TabField})
         TabControl1->setTabVisible(tab, false);
-    TabControl1->setCurrentIndex(0);
+    TabControl1->setCurrentIndex(TabSimulation);
     m_page->drawer()->grid()->ResetGrid();
     m_page->openDrawer();
 }
 
-void TForm1::fillFromFile(const OpenOutcome &outcome)
+void TForm1::fillFromFile(const QString &path, const OpenOutcome &outcome, bool alsoHtm)
 {
     setWindowTitle(outcome.caption);
+    m_export->gridFilled();
+    if (outcome.read) {
+        const auto search = alsoHtm ? ActivitesViewer::PageSearch::HtmlThenHtm : ActivitesViewer::PageSearch::HtmlOnly;
+        TabControl1->setTabVisible(TabActivities, m_activities->showPagesBeside(path, search));
+    }
     ParametersDrawer *drawer = m_page->drawer();
     // A file that could not be read leaves the reset window: two empty rows to start from.
     if (outcome.read)

@@ -1,5 +1,6 @@
 #include "app/window/TForm1.h"
 
+#include "app/export/ExportEntries.h"
 #include "app/simulation/Preparation.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/window/ControlPanel.h"
@@ -23,11 +24,14 @@ void TForm1::btOKClick()
     grid->ConvertToDefaultLocale();
     if (!grid->GridDataOK())
         return;
-    const PreparationOutcome outcome = ConfirmSetup(*m_state, grid->BodyRecords(), readControls());
+    const SetupControls controls = readControls();
+    const PreparationOutcome outcome = ConfirmSetup(*m_state, grid->BodyRecords(), controls);
     m_page->drawer()->setCenterOfWindow(outcome.centerOfWindow);
     m_page->view()->update();
-    if (!outcome.ok)
+    if (!outcome.ok) {
+        m_page->drawer()->focusDriftText(FirstBadDriftText(controls, m_state->locale));
         return;
+    }
     showPreparedState(outcome);
     m_page->closeDrawer();
 }
@@ -46,6 +50,7 @@ void TForm1::showPreparedState(const PreparationOutcome &outcome)
     panel->setCamera(panel->SpinBox1->value(), outcome.distanceFraction);
     m_menus->MnReverseOrbits->setChecked(false);
     ActionEnable(true);
+    m_export->gridFilled();
     refreshTime();
 }
 
@@ -59,6 +64,7 @@ void TForm1::ActionEnable(bool enable)
          {panel->BtnStartStop, panel->BtnZoomIn, panel->BtnZoomOut, panel->BtnDecDeltaT, panel->BtnIncDeltaT})
         button->setEnabled(enable);
     m_page->panGadget()->setArrowsEnabled(enable);
+    m_export->setSimulationControls(enable);
     enableDialogEntries(enable);
     panel->SpinBox1->setVisible(enable);
     panel->SpinBox2->setVisible(enable);
@@ -74,7 +80,8 @@ void TForm1::MultiView1Shown()
 void TForm1::MultiView1Hidden()
 {
     if (!m_state->SimulationPrepared) {
-        m_page->drawer()->setFocus();
+        // Nothing to control yet: the way back to the set-up is the drawer's button.
+        m_page->drawerButton()->setFocus();
         return;
     }
     ActionEnable(true);
@@ -89,6 +96,7 @@ void TForm1::runningChanged(bool running)
     m_menus->FileMenu->menuAction()->setEnabled(!running);
     for (QAction *action : m_menus->FileMenu->actions())
         action->setEnabled(!running && (action != m_menus->ActionSave || m_state->hasSimulation()));
+    m_export->setRunning(running);
 }
 
 void TForm1::tickDrawn()
