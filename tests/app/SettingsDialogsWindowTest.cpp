@@ -2,6 +2,7 @@
 
 #include "app/dialogs/ChangeVelocities.h"
 #include "app/dialogs/FormOptions.h"
+#include "app/field/FieldPanel.h"
 #include "app/simulation/RunControl.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
@@ -9,6 +10,9 @@
 #include "app/window/SimulationPage.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -98,6 +102,36 @@ TEST_F(SettingsDialogsWindowTest, EachOpeningMakesAModalDialogThatFreesItselfOnC
     close(velocities->BtnCancel);
     EXPECT_TRUE(velocities.isNull());
     EXPECT_EQ(window->findChild<TFormChangeVel *>(), nullptr);
+}
+
+TEST_F(SettingsDialogsWindowTest, OkRedrawsTheFieldViewOnlyWhileItIsOnShow)
+{
+    start();
+    typeSunAndEarth();
+    pressOK();
+    TViewport2D fieldView{TViewport2D::Kind::Field, 400.0f, 300.0f, 1.0f};
+    auto *field = new FieldPanel(fieldView, NumberLocale::point(), window->PanelField);
+    field->resize(400, 300);
+    field->show();
+    QTabWidget &tabs = window->tabs();
+    const int fieldTab = tabs.indexOf(window->PanelField);
+    tabs.setTabVisible(fieldTab, true);
+    // A drawing hides the click readout: a readout still shown means no drawing happened.
+    const auto confirmOptions = [&] {
+        field->MemoField()->show();
+        window->menus().MnAdvOptions->trigger();
+        QPointer<TOptionsForm> options = opened<TOptionsForm>();
+        ASSERT_FALSE(options.isNull());
+        options->CheckBox3->setChecked(true);
+        close(options->BtnOK);
+        ASSERT_TRUE(options.isNull());
+    };
+    confirmOptions();
+    EXPECT_FALSE(field->MemoField()->isHidden()) << "the Simulation tab is on show";
+    tabs.setCurrentIndex(fieldTab);
+    confirmOptions();
+    EXPECT_TRUE(field->MemoField()->isHidden());
+    EXPECT_TRUE(window->state().collection().Options.ShowEquipots);
 }
 
 TEST_F(SettingsDialogsWindowTest, TheMoonSentOffAtThreeKilometresASecondEscapesTheEarth)
