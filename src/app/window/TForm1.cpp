@@ -43,6 +43,7 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     wireExport();
     // After wirePage: the camera boxes change the camera before the second view redraws.
     m_secondVP = new SecondViewportControl(*m_state, *m_page, *TabControl1, *m_run, this);
+    wireDialogs();
 }
 
 TForm1::~TForm1()

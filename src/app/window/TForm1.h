@@ -55,6 +55,11 @@ public:
     void MnPrintGridClick();
     void MnCopyGridClick();
 
+    // The settings dialogs of the Miscellaneous menu (TForm1Dialogs.cpp): each opening makes a dialog
+    // that frees itself when it closes.
+    void MnAdvOptionsClick();
+    void MnChangeVelClick();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -68,6 +73,8 @@ private:
     void wirePage();
     void wireExport();
     QWidget *captureArea(const QString &what);
+    void wireDialogs();
+    void enableDialogEntries(bool enable);
     void FormShow();
 
     SetupControls readControls() const;

@@ -67,6 +67,7 @@ void TForm1::ActionEnable(bool enable)
         button->setEnabled(enable);
     m_page->panGadget()->setArrowsEnabled(enable);
     m_export->setSimulationControls(enable);
+    enableDialogEntries(enable);
     panel->SpinBox1->setVisible(enable);
     panel->SpinBox2->setVisible(enable);
     panel->adjustSize();
@@ -93,6 +94,7 @@ void TForm1::runningChanged(bool running)
 {
     m_page->controlPanel()->showRunning(running);
     m_page->drawerButton()->setEnabled(!running);
+    enableDialogEntries(true);
     m_menus->FileMenu->menuAction()->setEnabled(!running);
     for (QAction *action : m_menus->FileMenu->actions())
         action->setEnabled(!running && (action != m_menus->ActionSave || m_state->hasSimulation()));
