@@ -64,6 +64,10 @@ MainMenus::MainMenus(QMainWindow *window)
     MenuSeconds = checkEntry(misc, QStringLiteral("Time in Seconds"));
     MenuVarDt = checkEntry(misc, QStringLiteral("Variable Time Interval"));
     MnReverseOrbits = checkEntry(misc, QStringLiteral("Reverse Orbits"));
+    MnChangeVel = entry(misc, QStringLiteral("Change Velocities..."));
+    MnAdvOptions = entry(misc, QStringLiteral("Advanced Options..."));
+    for (QAction *dialogEntry : {MnChangeVel, MnAdvOptions})
+        dialogEntry->setEnabled(false);
 
     HelpMenu = bar->addMenu(QStringLiteral("Help"));
     MenuTutorial = entry(HelpMenu, QStringLiteral("Help"), QKeySequence(Qt::Key_F1));

@@ -14,8 +14,9 @@ class QMenu;
 // The main window's actions and its menu bar: File (New Simulation, Open..., Save as..., the picture
 // export, print and copy entries, Exit), Show
 // (the display switches and the readout's Speed, Acceleration, Distance and Energy) and Miscellaneous
-// (Time in Seconds, Variable Time Interval, Reverse Orbits) and Help (Help, Check For Updates), with their
-// shortcuts and check marks, and the control panel's Start/Stop and zoom actions.
+// (Time in Seconds, Variable Time Interval, Reverse Orbits, Change Velocities..., Advanced Options...) and
+// Help (Help, Check For Updates), with their shortcuts and check marks, and the control panel's Start/Stop
+// and zoom actions.
 class MainMenus : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +31,7 @@ public:
     QAction *MnVelVector, *MnAccVector;
     QAction *MenuSeconds, *MenuVarDt, *MnReverseOrbits;
     QAction *MenuTutorial, *MnCheckUpdates;
+    QAction *MnChangeVel, *MnAdvOptions;  // open the settings dialogs
     QMenu *FileMenu;
     QMenu *HelpMenu;
 

@@ -4,6 +4,7 @@
 #include "app/activities/ActivityHint.h"
 #include "app/activities/FormHelp.h"
 #include "app/export/ExportEntries.h"
+#include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/RunControl.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/update/FormWebUpdate.h"
@@ -43,6 +44,9 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     wireSwitches();
     wirePage();
     wireExport();
+    // After wirePage: the camera boxes change the camera before the second view redraws.
+    m_secondVP = new SecondViewportControl(*m_state, *m_page, *TabControl1, *m_run, this);
+    wireDialogs();
     buildFieldTab();
     wireHelpMenu();
 }

@@ -18,6 +18,7 @@ class TFormActivityHint;
 class THelpForm;
 class QTabWidget;
 class RunControl;
+class SecondViewportControl;
 class SimulationPage;
 class UpdateCheck;
 struct OpenOutcome;
@@ -37,6 +38,7 @@ public:
     MainMenus &menus() { return *m_menus; }
     SimulationPage &page() { return *m_page; }
     RunControl &runControl() { return *m_run; }
+    SecondViewportControl &secondViewport() { return *m_secondVP; }
     QTabWidget &tabs() { return *TabControl1; }
     ActivitesViewer *activities() const { return m_activities; }
     QWidget *GraphsRect = nullptr;  // the Graphs tab's content area
@@ -64,6 +66,11 @@ public:
     void MnPrintGridClick();
     void MnCopyGridClick();
 
+    // The settings dialogs of the Miscellaneous menu (TForm1Dialogs.cpp): each opening makes a dialog
+    // that frees itself when it closes.
+    void MnAdvOptionsClick();
+    void MnChangeVelClick();
+
     // The field tab (TForm1Field.cpp) and the Help menu (TForm1HelpMenu.cpp).
     void TabItem4Click();
     void CbFieldClick();
@@ -81,6 +88,8 @@ private:
     void wirePage();
     void wireExport();
     QWidget *captureArea(const QString &what);
+    void wireDialogs();
+    void enableDialogEntries(bool enable);
     void FormShow();
     void buildFieldTab();
     void refreshFieldTab();
@@ -112,6 +121,7 @@ private:
     TFormActivityHint *m_hint;
     ActivitesViewer *m_activities;
     std::unique_ptr<THelpForm> m_help;
+    SecondViewportControl *m_secondVP = nullptr;
     FieldPanel *m_fieldPanel = nullptr;
     UpdateCheck *m_updateCheck = nullptr;
     bool m_shown = false;

@@ -3,6 +3,7 @@
 #include "app/activities/ActivitesViewer.h"
 #include "app/export/ExportEntries.h"
 #include "app/files/FileCommands.h"
+#include "app/secondvp/SecondViewportControl.h"
 #include "app/services/FileDialogService.h"
 #include "app/services/UserFolders.h"
 #include "app/window/ControlPanel.h"
@@ -19,7 +20,9 @@
 
 void TForm1::ActionNewSimExecute()
 {
+    m_secondVP->closeWindow();
     const SetupControls controls = NewSimulation(*m_state);
+    m_secondVP->followBackground();
     resetWindow();
     showControls(controls);
     m_page->controlPanel()->setCamera(controls.angleDegrees, controls.distanceFraction);
@@ -30,6 +33,7 @@ void TForm1::ActionNewSimExecute()
 
 void TForm1::ActionOpenExecute()
 {
+    m_secondVP->closeWindow();
     m_state->SimulationPrepared = false;
     TabControl1->setCurrentIndex(TabSimulation);
     m_page->openDrawer();
@@ -40,11 +44,13 @@ void TForm1::ActionOpenExecute()
         return;
     resetWindow();
     ResetForOpen(*m_state, BackgroundChoice::DrawNew);
+    m_secondVP->followBackground();
     fillFromFile(path, OpenSimulation(*m_state, path), true);
 }
 
 void TForm1::OpenParamString(const QString &fileName)
 {
+    m_secondVP->closeWindow();
     resetWindow();
     // New has just drawn a star picture.
     ResetForOpen(*m_state, BackgroundChoice::Keep);

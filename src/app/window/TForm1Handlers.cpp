@@ -1,6 +1,7 @@
 #include "app/window/TForm1.h"
 
 #include "app/export/ExportEntries.h"
+#include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/Preparation.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/window/ControlPanel.h"
@@ -35,6 +36,7 @@ void TForm1::btOKClick()
     }
     showPreparedState(outcome);
     m_page->closeDrawer();
+    m_secondVP->showAfterConfirm();
 }
 
 void TForm1::showPreparedState(const PreparationOutcome &outcome)
@@ -66,6 +68,7 @@ void TForm1::ActionEnable(bool enable)
         button->setEnabled(enable);
     m_page->panGadget()->setArrowsEnabled(enable);
     m_export->setSimulationControls(enable);
+    enableDialogEntries(enable);
     panel->SpinBox1->setVisible(enable);
     panel->SpinBox2->setVisible(enable);
     panel->adjustSize();
@@ -92,6 +95,7 @@ void TForm1::runningChanged(bool running)
 {
     m_page->controlPanel()->showRunning(running);
     m_page->drawerButton()->setEnabled(!running);
+    enableDialogEntries(true);
     refreshFieldTab();
     m_menus->FileMenu->menuAction()->setEnabled(!running);
     for (QAction *action : m_menus->FileMenu->actions())
