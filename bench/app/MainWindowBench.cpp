@@ -17,12 +17,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <memory>
 
@@ -85,23 +88,37 @@ Program &program()
 using Clock = std::chrono::steady_clock;
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// CPU time of the user-interface thread, ms: on a shared machine the steadier figure.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // One tick as the timer runs it (1500 steps, drawing, time and readout), then the widget painted at once.
 void BM_MainWindowTick(benchmark::State &state)
 {
     Program &p = program();
     ViewportWidget *view = p.window.page().view();
-    double tickMs = 0, paintMs = 0;
+    double tickMs = 0, paintMs = 0, tickCpuMs = 0, paintCpuMs = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
+        const double c0 = threadCpuMs();
         p.window.runControl().RunSimulation();
         const auto t1 = Clock::now();
+        const double c1 = threadCpuMs();
         view->repaint();
         tickMs += ms(t1 - t0);
         paintMs += ms(Clock::now() - t1);
+        tickCpuMs += c1 - c0;
+        paintCpuMs += threadCpuMs() - c1;
     }
     const double n = double(state.iterations());
     state.counters["tick_ms"] = tickMs / n;
     state.counters["paint_ms"] = paintMs / n;
+    state.counters["tick_cpu_ms"] = tickCpuMs / n;
+    state.counters["paint_cpu_ms"] = paintCpuMs / n;
     state.counters["ticks_per_s"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MainWindowTick)->Unit(benchmark::kMillisecond)->Iterations(300);
@@ -125,8 +142,9 @@ void BM_TimerPace(benchmark::State &state)
         p.window.runControl().ActionStartStopExecute();
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
         p.window.runControl().ActionStartStopExecute();
         QObject::disconnect(connection);
         state.counters["ticks_per_s"] = ticks / (clock.elapsed() / 1000.0);

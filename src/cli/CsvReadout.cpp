@@ -1,5 +1,7 @@
 #include "cli/CsvReadout.h"
 
+#include "core/GraphRecording.h"
+
 #include <charconv>
 #include <utility>
 #include <vector>
@@ -36,24 +38,6 @@ std::vector<std::pair<size_t, size_t>> distancePairs(size_t n)
     return {{0, 1}};
 }
 
-// E = s (s (m / 2)), m the body's single-precision mass, as the graphs compute it.
-double kineticEnergy(const TCelObj2D &body)
-{
-    const double s = body.v.Length();
-    return s * (s * (static_cast<double>(body.Mass) * 0.5));
-}
-
-double potentialEnergy(const TCelObjCollection &c)
-{
-    double U = 0.0;
-    const auto &b = c.AllCelObj;
-    for (size_t p = 0; p + 1 < b.size(); ++p)
-        for (size_t q = p + 1; q < b.size(); ++q)
-            U -= c.G * static_cast<double>(b[p].Mass) * static_cast<double>(b[q].Mass) /
-                 b[q].NewPos.Distance(b[p].NewPos);
-    return U;
-}
-
 std::string joined(const std::vector<std::string> &fields)
 {
     std::string line;
@@ -82,13 +66,13 @@ std::string CsvRow(const TCelObjCollection &c)
     std::vector<std::string> fields{numberText(c.Time)};
     double kinetic = 0.0;
     for (const auto &body : c.AllCelObj) {
-        const double K = kineticEnergy(body);
+        const double K = KineticEnergy(body);
         kinetic += K;
         fields.push_back(numberText(body.v.Length()));
         fields.push_back(numberText(body.a.Length()));
         fields.push_back(numberText(K));
     }
-    const double U = potentialEnergy(c);
+    const double U = PotentialEnergy(c);
     fields.push_back(numberText(U));
     fields.push_back(numberText(U + kinetic));
     for (const auto &[i, j] : distancePairs(c.AllCelObj.size()))

@@ -2,13 +2,14 @@
 
 #include "cli/CliSimulation.h"
 #include "cli/FieldPicture.h"
+#include "cli/GraphsPicture.h"
 #include "core/MessageSink.h"
 #include "core/RunLoop.h"
 #include "render/CameraRoutines.h"
 #include "render/RunLoopDrawing.h"
 #include "render/Viewport2D.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QString>
 
 #include <charconv>
@@ -28,6 +29,7 @@ struct RenderArguments {
     bool white = false;
     std::string png;  // FILE with the extension .png when absent
     std::string fieldPng;  // the field view as well, when given
+    std::string graphs;  // no graphs picture when empty
 };
 
 template <typename T>
@@ -70,6 +72,8 @@ bool parseArguments(const std::vector<std::string> &args, RenderArguments &out)
             out.png = args[++i];
         } else if (word == "--field" && hasValue) {
             out.fieldPng = args[++i];
+        } else if (word == "--graphs" && hasValue) {
+            out.graphs = args[++i];
         } else if (word == "--white") {
             out.white = true;
         } else if (out.file.empty() && !word.starts_with("--")) {
@@ -122,15 +126,15 @@ private:
     TViewport2D viewport;
 };
 
-// The render command needs fonts and image plugins, and no display.
-std::unique_ptr<QGuiApplication> makeApplication()
+// The render command needs fonts and image plugins, and no display; the charts need widgets.
+std::unique_ptr<QApplication> makeApplication()
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "zentavo-cli";
     static char *argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 } // namespace
@@ -148,6 +152,12 @@ int RunRenderCommand(const std::vector<std::string> &args)
         if (const int status = CheckFieldOffered(simulation->collection); status != CliExit::Ok)
             return status;
 
+    std::unique_ptr<GraphsPicture> graphs;
+    if (!arguments.graphs.empty()) {
+        graphs = GraphsPicture::start(simulation->collection, arguments.width, arguments.height);
+        if (!graphs)
+            return CliExit::Refused;
+    }
     MainView view(*simulation, arguments);
     view.drawStart();
     int status = CliExit::Ok;
@@ -164,5 +174,7 @@ int RunRenderCommand(const std::vector<std::string> &args)
         if (const int fieldStatus = SaveFieldPicture(view.mainViewport(), simulation->collection, arguments.fieldPng);
             fieldStatus != CliExit::Ok)
             return fieldStatus;
+    if (graphs && !graphs->save(arguments.graphs))
+        return CliExit::Refused;
     return status;
 }

@@ -1,5 +1,7 @@
 #include "core/RunLoop.h"
 
+#include "core/GraphRecording.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -41,6 +43,10 @@ TickResult RunTick(TCelObjCollection &c)
                          "\rPlease choose a smaller time interval, or check G, the masses and the distances.";
         return result;
     }
+    // The sample belongs to the batch's end, a collision's state included; a state that cannot be shown
+    // is not recorded either. The variable step does not enter the sample.
+    if (c.Options.ShowGraph)
+        SaveAxisData(c);
     c.TransformPositionsToCentralBodyRelative(c.CentralCelObj);
     return result;
 }

@@ -2,12 +2,16 @@
 
 #include "input/ColourDialogService.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +41,7 @@ void ColourPicker::setColor(const QColor &color)
 {
     m_color = color;
     m_color.setAlpha(255);
+    m_chosen = false;
     update();
 }
 
@@ -71,12 +76,16 @@ void ColourPicker::buildPalette()
     more->setObjectName(QStringLiteral("moreColors"));
     connect(more, &QPushButton::clicked, this, &ColourPicker::askForAnyColour);
     layout->addWidget(more);
+    m_palette->installEventFilter(this);
+    for (QWidget *child : m_palette->findChildren<QWidget *>())
+        child->installEventFilter(this);
 }
 
 void ColourPicker::choose(const QColor &color)
 {
     m_palette->hide();
     setColor(color);
+    m_chosen = true;
     emit colorSelected(m_color);
 }
 
@@ -86,8 +95,25 @@ void ColourPicker::askForAnyColour()
     const std::optional<QColor> chosen = ColourDialogService::current().pickColour(m_color, this);
     if (chosen && chosen->isValid()) {
         setColor(*chosen);
+        m_chosen = true;
         emit colorSelected(m_color);
     }
+}
+
+bool ColourPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    // Keys that move on through the grid close the palette and move on, the colour unchanged.
+    const auto *key = static_cast<QKeyEvent *>(event);
+    static constexpr Qt::Key MovingKeys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return,
+                                             Qt::Key_Enter};
+    if (std::find(std::begin(MovingKeys), std::end(MovingKeys), key->key()) == std::end(MovingKeys))
+        return false;
+    m_palette->hide();
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+    QCoreApplication::sendEvent(this, &copy);
+    return true;
 }
 
 void ColourPicker::paintEvent(QPaintEvent *)

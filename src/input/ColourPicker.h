@@ -13,7 +13,10 @@ public:
     explicit ColourPicker(QWidget *parent = nullptr);
 
     QColor color() const { return m_color; }
+    // Shows the cell's colour; nothing is chosen yet.
     void setColor(const QColor &color);
+    // True once the user picked a colour from the palette or the colour service.
+    bool isChosen() const { return m_chosen; }
 
     // Shows the palette below the editor.
     void dropDown();
@@ -27,6 +30,7 @@ signals:
     void colorSelected(const QColor &color);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
@@ -36,5 +40,6 @@ private:
     void askForAnyColour();
 
     QColor m_color = Qt::gray;
+    bool m_chosen = false;
     QFrame *m_palette = nullptr;  // child pop-up window, freed with the editor
 };

@@ -1,30 +1,29 @@
 #include "input/GridDelegate.h"
 
+#include "input/CellTextFit.h"
 #include "input/ColourPicker.h"
 #include "input/InputGrid.h"
-#include "input/SolarSystemData.h"
+#include "input/NameEditor.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
-// The drop-down list shows whole preset names, wider than the name column.
-constexpr int NameListWidth = 140;
 constexpr int TextMargin = 2;
-constexpr int MinFontPixels = 8;
 
-QComboBox *createNameEditor(QWidget *parent)
+QRect textArea(const QStyleOptionViewItem &option)
 {
-    auto *combo = new QComboBox(parent);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    for (std::string_view name : PresetListNames)
-        combo->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    combo->view()->setMinimumWidth(NameListWidth);
-    return combo;
+    return option.rect.adjusted(TextMargin, 0, -TextMargin, 0);
+}
+
+CellTextFit fitCell(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    return FitCellText(index.data(Qt::DisplayRole).toString(), option.font, textArea(option).width(),
+                       index.column() == TMyGrid::NameCol ? CellTextKind::Name : CellTextKind::Number);
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
 {
     switch (index.column()) {
     case TMyGrid::NameCol:
-        return createNameEditor(parent);
+        return new NameEditor(parent);
     case TMyGrid::ColorCol:
         return new ColourPicker(parent);
     default:
@@ -44,8 +43,8 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
 
 void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        combo->setEditText(index.data(Qt::EditRole).toString());
+    if (auto *names = qobject_cast<NameEditor *>(editor)) {
+        names->setName(index.data(Qt::EditRole).toString());
     } else if (auto *picker = qobject_cast<ColourPicker *>(editor)) {
         picker->setColor(index.data(Qt::BackgroundRole).value<QColor>());
         emit colourEditorReady(picker);
@@ -56,13 +55,20 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
 
 void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    if (auto *combo = qobject_cast<QComboBox *>(editor))
-        model->setData(index, combo->currentText(), Qt::EditRole);
-    else if (auto *picker = qobject_cast<ColourPicker *>(editor))
+    // Passing through a name or colour cell must not refill the row or make a file's colour opaque.
+    if (auto *names = qobject_cast<NameEditor *>(editor)) {
+        if (!names->isEnteredByUser())
+            return;
+        model->setData(index, names->name(), Qt::EditRole);
+        emit nameEntered(index);
+    } else if (auto *picker = qobject_cast<ColourPicker *>(editor)) {
+        if (!picker->isChosen())
+            return;
         model->setData(index, picker->color(), Qt::BackgroundRole);
-    else
+        emit colourChosen(index);
+    } else {
         QStyledItemDelegate::setModelData(editor, model, index);
-    emit cellEdited(index);
+    }
 }
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -80,20 +86,25 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const QVariant fill = index.data(Qt::BackgroundRole);
     if (fill.isValid())
         painter->fillRect(option.rect, fill.value<QColor>());
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (text.isEmpty())
+    const CellTextFit fit = fitCell(option, index);
+    if (fit.shown.isEmpty())
         return;
-    // A number cut short would hide its exponent: the text shrinks to fit the narrow column instead.
-    const QRect area = option.rect.adjusted(TextMargin, 0, -TextMargin, 0);
-    QFont font = option.font;
-    while (QFontMetrics(font).horizontalAdvance(text) > area.width() && font.pixelSize() > MinFontPixels)
-        font.setPixelSize(font.pixelSize() - 1);
     painter->save();
-    painter->setFont(font);
+    painter->setFont(fit.font);
     painter->setPen(option.palette.color(QPalette::Text));
     const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-    painter->drawText(area, int(alignment), QFontMetrics(font).elidedText(text, Qt::ElideRight, area.width()));
+    painter->drawText(textArea(option), int(alignment), fit.shown);
     painter->restore();
+}
+
+bool GridDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                             const QModelIndex &index)
+{
+    if (event->type() != QEvent::ToolTip || !fitCell(option, index).elided)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    // The digits the cell cannot show.
+    QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view->viewport(), option.rect);
+    return true;
 }
 
 bool GridDelegate::eventFilter(QObject *object, QEvent *event)

@@ -4,9 +4,9 @@
 
 class ColourPicker;
 
-// Draws and edits the parameter grid's cells: pictures and colours fill their cells, the name column is
-// edited with the preset names at hand, the colour column with the colour picker, and Enter moves on to
-// the next column.
+// Draws and edits the parameter grid's cells: pictures and colours fill their cells, texts shrink to fit,
+// the name column is edited with the preset names at hand, the colour column with the colour picker, and
+// Enter moves on to the next column. An editor whose value the user did not touch stores nothing.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -17,12 +17,16 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 
 signals:
     // A colour editor has its cell's colour and waits to be dropped down.
     void colourEditorReady(ColourPicker *picker) const;
-    // The editor's value has been stored in the cell: the grid reacts to a finished name or colour.
-    void cellEdited(const QModelIndex &index) const;
+    // The user typed or chose a name, possibly the one the cell held, and it has been stored.
+    void nameEntered(const QModelIndex &index) const;
+    // The user chose a colour and it has been stored.
+    void colourChosen(const QModelIndex &index) const;
 
 protected:
     bool eventFilter(QObject *editor, QEvent *event) override;

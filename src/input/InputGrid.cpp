@@ -4,7 +4,6 @@
 #include "input/ColourPicker.h"
 #include "input/GridDelegate.h"
 #include "input/SolarSystemData.h"
-#include "render/GradientCircle.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -13,9 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <array>
 
@@ -100,7 +97,12 @@ TMyGrid::TMyGrid(QWidget *parent, const QString &objectsFolder)
     setUpColumns();
     setRowCountAndHeight(2);
     connect(m_delegate, &GridDelegate::colourEditorReady, this, &TMyGrid::colourEditorReady);
-    connect(m_delegate, &GridDelegate::cellEdited, this, &TMyGrid::cellEdited);
+    connect(m_delegate, &GridDelegate::nameEntered, this, [this](const QModelIndex &index) {
+        nameEditDone(index.row());
+    });
+    connect(m_delegate, &GridDelegate::colourChosen, this, [this](const QModelIndex &index) {
+        colourEditDone(index.row());
+    });
     connect(m_centralGroup, &QButtonGroup::buttonClicked, this, &TMyGrid::centralBodyClicked);
     connect(qApp, &QApplication::focusChanged, this, &TMyGrid::focusChanged);
 }
@@ -146,7 +148,9 @@ void TMyGrid::setUpColumns()
     setVerticalScrollMode(ScrollPerPixel);
     setSelectionMode(NoSelection);
     setWordWrap(false);
-    setEditTriggers(AllEditTriggers);
+    // A cell becomes current also when a row is deleted or a file is opened: only the user's click and keys
+    // start an edit (see mousePressEvent and keyPressEvent).
+    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
     setFixedWidth(width);
 }
 
@@ -336,85 +340,8 @@ void TMyGrid::FillRowFromPreset(int Row)
     setRowData(Row, data);
 }
 
-void TMyGrid::cellEdited(const QModelIndex &index)
-{
-    if (index.column() == NameCol)
-        nameEditDone(index.row());
-    else if (index.column() == ColorCol)
-        colourEditDone(index.row());
-}
-
-void TMyGrid::nameEditDone(int row)
-{
-    const QString file = BodyPictures::pictureFile(m_objectsFolder, cellText(row, NameCol));
-    QImage image;
-    if (file.isEmpty() || !image.load(file))
-        return;
-    showPicture(row, image);
-    FillRowFromPreset(row);
-}
-
-void TMyGrid::colourEditDone(int row)
-{
-    if (BodyPictures::pictureFile(m_objectsFolder, cellText(row, NameCol)).isEmpty())
-        showPicture(row, TSphere2D::Render(RowHeight, cellColor(row)));
-}
-
-void TMyGrid::colourEditorReady(ColourPicker *picker)
-{
-    m_colourEditor = picker;
-    connect(picker, &ColourPicker::colorSelected, this, [this] {
-        FClose = true;
-        FTimer->start();
-    });
-    if (!FTimer) {
-        FTimer = new QTimer(this);
-        FTimer->setSingleShot(true);
-        FTimer->setInterval(1);
-        connect(FTimer, &QTimer::timeout, this, &TMyGrid::timerTick);
-    }
-    FTimer->start();
-}
-
-void TMyGrid::timerTick()
-{
-    if (m_colourEditor) {
-        if (FClose) {
-            commitData(m_colourEditor);
-            closeEditor(m_colourEditor, QAbstractItemDelegate::NoHint);
-        } else {
-            m_colourEditor->dropDown();
-        }
-    }
-    FClose = false;
-}
-
 void TMyGrid::centralBodyClicked()
 {
     if (ARadioButtonChecked() && m_linked.RbCM)
         uncheckRadio(m_linked.RbCM);
-}
-
-void TMyGrid::mousePressEvent(QMouseEvent *event)
-{
-    QTableWidget::mousePressEvent(event);
-    // A click edits at once, also on the cell that already has the focus.
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid() && (index.flags() & Qt::ItemIsEditable) && state() != EditingState)
-        edit(index);
-}
-
-bool TMyGrid::holds(const QWidget *widget) const
-{
-    // Walks across window borders too: the colour palette is a pop-up window of an editor.
-    for (; widget; widget = widget->parentWidget())
-        if (widget == this)
-            return true;
-    return false;
-}
-
-void TMyGrid::focusChanged(QWidget *old, QWidget *now)
-{
-    if (holds(old) && !holds(now))
-        ExitGrid();
 }

@@ -105,7 +105,10 @@ signals:
     void heightChanged(int height);
 
 protected:
+    // Editing by the user (InputGridEditing.cpp).
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setUpColumns();
@@ -113,7 +116,6 @@ private:
     void setRowTexts(int row, const TCelObjData &data);
     void setRowCountAndHeight(int bodyRows);
     void releaseCentralButtons(int firstRow, int lastRow);
-    void cellEdited(const QModelIndex &index);
     void nameEditDone(int row);
     void colourEditDone(int row);
     void showPicture(int row, const QImage &image);
@@ -128,6 +130,7 @@ private:
     GridDelegate *m_delegate = nullptr;
     QButtonGroup *m_centralGroup = nullptr;
     QPointer<ColourPicker> m_colourEditor;
+    QPersistentModelIndex m_clickedName;  // the name cell whose editor the pressed mouse button opened
     LinkedControls m_linked;
     NumberLocale m_locale;
     QString m_objectsFolder;

@@ -42,6 +42,7 @@ TEST_F(FileCommandsTest, NewLeavesAnEmptySetUpWithTheNewSwitches)
     EXPECT_TRUE(state.VarDtHintPending);
     EXPECT_TRUE(state.PeriodicPositionFlags[3]);
     EXPECT_TRUE(state.collection().AllCelObj.empty());
+    EXPECT_TRUE(state.MainViewport.BodyImages.empty());
     EXPECT_TRUE(state.SimulationData.CelObjDataList.empty());
     EXPECT_EQ(state.Camera.d, 0.0f);
     EXPECT_TRUE(shown.checks.ShowTime && shown.checks.ShowTrails && shown.checks.TimeFormatSeconds);
@@ -119,6 +120,17 @@ TEST_F(FileCommandsTest, TheActivityLevelsAreRefusedAndTheOldFileStays)
     EXPECT_EQ(sink.only(), "You can not save in this folder.\rUse \"My Simulations\".");
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old"));
+}
+
+TEST_F(FileCommandsTest, AFailedWriteIsReportedOnceAndLeavesTheCaption)
+{
+    ASSERT_TRUE(prepare(sunAndEarth()));
+    const SaveOutcome failed =
+        SaveSimulation(state, QString::fromStdString(folder.path().string()) + QStringLiteral("/missing/Mine.simx"));
+    EXPECT_FALSE(failed.saved);
+    EXPECT_TRUE(failed.caption.isEmpty());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].kind, MessageSink::Kind::Error);
 }
 
 TEST_F(FileCommandsTest, SaveProposesTheOpenedNameInMySimulations)

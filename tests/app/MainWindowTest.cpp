@@ -226,7 +226,11 @@ TEST_F(MainWindowTest, NothingAUserCanPressFailsInAnyState)
     window->menus().ActionStartStop->trigger();
     pressEverything(*window);
     QTest::qWait(50);
-    window->menus().ActionStartStop->trigger();
+    // A collision stops the run as the tick that found it does.
+    window->runControl().HandleCollision();
+    EXPECT_TRUE(window->page().drawerButton()->isEnabled());
+    EXPECT_TRUE(window->menus().ActionSave->isEnabled());
+    pressEverything(*window);
     window->menus().ActionNewSim->trigger();
     pressEverything(*window);
     EXPECT_FALSE(window->state().isRunning());
@@ -267,6 +271,43 @@ TEST_F(MainWindowTest, TwelveBodiesWithPeriodicPositionsAndALostCentralBodyRunAn
     EXPECT_EQ(window->size(), QSize(200, 200));
     EXPECT_LE(window->state().MainViewport.width(), 200.0f);
     EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, OpeningAnActivityShowsItsPageAndNewHidesItAgain)
+{
+    start();
+    dialogs.answers << QStringLiteral(ZENTAVO_ACTIVITIES_DIR "/Basic/EarthMoon.simx");
+    window->menus().ActionOpen->trigger();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - EarthMoon"));
+    EXPECT_TRUE(window->tabs().isTabVisible(1));
+    window->tabs().setCurrentIndex(1);
+    window->tabs().setCurrentIndex(0);
+    window->menus().ActionNewSim->trigger();
+    EXPECT_FALSE(window->tabs().isTabVisible(1));
+    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ABadDriftTextIsReportedOnceAndKeepsItsTextAndTheFocus)
+{
+    start();
+    typeSunAndEarth();
+    auto *vy = window->page().drawer()->findChild<QLineEdit *>(QStringLiteral("edCMvy"));
+    ASSERT_NE(vy, nullptr);
+    vy->setText(QStringLiteral("fast"));
+    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    EXPECT_EQ(sink.only(), "vy of the center of mass is not a valid number.");
+    EXPECT_FALSE(window->state().SimulationPrepared);
+    EXPECT_TRUE(window->page().isDrawerOpen());
+    EXPECT_EQ(vy->text(), QStringLiteral("fast"));
+    EXPECT_EQ(window->focusWidget(), vy);
 }
 
 } // namespace

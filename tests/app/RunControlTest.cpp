@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+#include <limits>
+
 namespace {
 
 using coretest::bodyRow;
@@ -38,6 +40,18 @@ TEST_F(RunControlTest, ACollisionInStep700EndsTheTickDrawsItAndStopsWithTheMessa
     EXPECT_EQ(sink.messages[0].text, "Alpha and Beta have collided! Simulation stopped.");
 }
 
+TEST_F(RunControlTest, ARunThatStopsBeingFiniteStopsWithItsReason)
+{
+    ASSERT_TRUE(prepare(sunAndEarth()));
+    RunControl run(state);
+    run.ActionStartStopExecute();
+    state.collection().AllCelObj[1].v.X = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(run.RunSimulation().failed());
+    EXPECT_FALSE(state.isRunning());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].kind, MessageSink::Kind::Error);
+}
+
 TEST_F(RunControlTest, StartStopStartContinuesTheSameRun)
 {
     ASSERT_TRUE(prepare(sunAndEarth()));
@@ -56,10 +70,12 @@ TEST_F(RunControlTest, StartStopStartContinuesTheSameRun)
 
 TEST_F(RunControlTest, OverlappingBodiesAreRefusedAndLeaveNothingPrepared)
 {
+    ASSERT_TRUE(prepare(sunAndEarth()));
     EXPECT_FALSE(prepare({bodyRow("Sun", 1.989e30, 696000, {0, 0, 0}), bodyRow("Earth", 5.97e24, 6371, {1000, 0, 0})}));
     EXPECT_EQ(sink.only(), "Sun and Earth are too close.\rIncrease distance or decrease radius.");
     EXPECT_FALSE(state.SimulationPrepared);
     EXPECT_TRUE(state.collection().AllCelObj.empty());
+    EXPECT_TRUE(state.MainViewport.BodyImages.empty());
     RunControl run(state);
     run.ActionStartStopExecute();
     EXPECT_FALSE(state.isRunning());

@@ -306,6 +306,37 @@ TEST(ZentavoCliRender, WhiteLeavesOutTheStarPictureOfTheFile)
     EXPECT_NE(runCli("--help").out.find("--white paints a plain white"), std::string::npos);
 }
 
+// The graphs come on request even when the file switches them off.
+TEST(ZentavoCliRender, SavesTheGraphsAtTheViewsSize)
+{
+    TempFolder folder;
+    const Outcome o = runCli("render " + quoted((dataFolder / "SunEarth.simx").string()) + " --ticks 20 --size 640x480" +
+                             " --png " + quoted(folder.file("view.png")) + " --graphs " + quoted(folder.file("g.png")));
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(QImage(QString::fromStdString(folder.file("g.png"))).size(), QSize(640, 480));
+}
+
+TEST(ZentavoCliRender, RefusesGraphsForMoreThanThreeBodies)
+{
+    TempFolder folder;
+    std::string fourBodies = sunEarth();
+    const auto earth = fourBodies.find(R"({"Name":"Earth")");
+    const std::string earthObject = fourBodies.substr(earth, fourBodies.find('}', earth) + 1 - earth);
+    std::string extra;
+    const std::pair<const char *, const char *> others[] = {{"Mars", R"("PosX":"2.2E8")"}, {"Venus", R"("PosX":"1.1E8")"}};
+    for (const auto &[name, position] : others)
+        extra += "," + replaced(replaced(earthObject, "Earth", name), R"("PosX":"1.496E8")", position);
+    fourBodies.insert(earth + earthObject.size(), extra);
+    TempFolder::write(folder.file("four.simx"), fourBodies);
+    const Outcome o = runCli("render " + quoted(folder.file("four.simx")) + " --png " + quoted(folder.file("v.png")) +
+                             " --graphs " + quoted(folder.file("g.png")));
+    EXPECT_EQ(o.status, 2);
+    // Qt may add its own notes about the environment.
+    EXPECT_NE(o.err.find("Error: --graphs needs a simulation of at most 3 bodies; this one has 4.\n"), std::string::npos)
+        << o.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("g.png")));
+}
+
 TEST(ZentavoCli, HelpNamesEveryCommand)
 {
     const Outcome o = runCli("--help");

@@ -42,3 +42,11 @@ protected:
     TMyGrid grid;
     RecordingSink sink;
 };
+
+inline void PrintTo(const TCelObjData &row, std::ostream *out)
+{
+    *out << '{' << row.aName << ' ' << row.aMass << ' ' << row.aRadius << " #" << std::hex << row.aColor << std::dec
+         << ' ' << row.aPosx << ' ' << row.aPosy << ' ' << row.aPosz << ' ' << row.aVelocityx << ' '
+         << row.aVelocityy << ' ' << row.aVelocityz << ' ' << row.aImageScale << (row.aCentralBody ? " C" : "")
+         << '}';
+}

@@ -1,8 +1,6 @@
-#include "GridFixture.h"
+#include "ShownGrid.h"
 
-#include "input/BodyPictures.h"
 #include "input/ColourDialogService.h"
-#include "input/ColourPicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,53 +29,6 @@ public:
 
 private:
     std::optional<QColor> m_answer;
-};
-
-// A shown grid whose cells are clicked and typed into.
-class ShownGrid : public GridFixture {
-protected:
-    void SetUp() override
-    {
-        ASSERT_FALSE(BodyPictures::pictureFile(grid.objectsFolder(), "Earth").isEmpty())
-            << "body pictures missing in " << grid.objectsFolder().toStdString();
-        grid.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-    }
-
-    QPoint cellCentre(int row, int col) { return grid.visualRect(grid.model()->index(row, col)).center(); }
-    void click(int row, int col) { QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(row, col)); }
-    // The open editor of that kind; a closed one lingers hidden until it is deleted later.
-    template <typename Editor> Editor *openEditor()
-    {
-        for (Editor *editor : grid.viewport()->findChildren<Editor *>())
-            if (editor->isVisible())
-                return editor;
-        return nullptr;
-    }
-    QComboBox *nameEditor() { return openEditor<QComboBox>(); }
-    ColourPicker *colourEditor() { return openEditor<ColourPicker>(); }
-
-    void typeName(int row, const QString &name)
-    {
-        click(row, TMyGrid::NameCol);
-        QComboBox *combo = nameEditor();
-        ASSERT_NE(combo, nullptr);
-        combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo, name);
-        QTest::keyClick(combo, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
-
-    // Opens the colour editor and waits for its palette to drop down.
-    QFrame *openPalette(int row)
-    {
-        click(row, TMyGrid::ColorCol);
-        ColourPicker *picker = colourEditor();
-        if (!picker)
-            return nullptr;
-        const bool shown = QTest::qWaitFor([picker] { return picker->palettePopup() && picker->palettePopup()->isVisible(); }, 1000);
-        return shown ? picker->palettePopup() : nullptr;
-    }
 };
 
 }  // namespace

@@ -30,6 +30,8 @@ void clearSimulation(ProgramState &state)
     c.CMObj.Visible = false;
     c.OrbitsReversed = false;
     c.Time = c.DisplayedTime = 0.0;
+    // The bodies' pictures leave the view with the bodies.
+    state.MainViewport.SyncBodyImages(c);
 }
 
 std::vector<std::string> centralBodyChoices(const TSimulationData &setup)

@@ -1,6 +1,7 @@
 #include "app/services/FileDialogService.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 const FileDialogSpec OpenSimDialog{FileDialogSpec::Kind::Open, QStringLiteral("Simulation file  (*.simx *.sim)"),
                                    QStringLiteral("simx")};
@@ -9,12 +10,14 @@ const FileDialogSpec SaveSimDialog{FileDialogSpec::Kind::Save, QStringLiteral("S
 const FileDialogSpec SaveImageDialog{FileDialogSpec::Kind::Save, QStringLiteral("Image file (*.png)"),
                                      QStringLiteral("png")};
 
-QString QtFileDialogService::choose(const FileDialogSpec &spec, const QString &initialPath, QWidget *parent)
+QString QtFileDialogService::choose(const FileDialogSpec &request, const QString &initialPath, QWidget *parent)
 {
     QFileDialog dialog(parent);
-    dialog.setNameFilter(spec.filter);
-    dialog.setDefaultSuffix(spec.defaultSuffix);
-    if (spec.kind == FileDialogSpec::Kind::Open) {
+    // Above the help and hint windows, which stay on top of the main window.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog.setNameFilter(request.filter);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (request.kind == FileDialogSpec::Kind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setDirectory(initialPath);
@@ -22,7 +25,11 @@ QString QtFileDialogService::choose(const FileDialogSpec &spec, const QString &i
         // Qt's save dialog asks before overwriting and keeps no list of recent files.
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(initialPath);
+        // A folder opens the dialog there; anything else is the proposed file.
+        if (QFileInfo(initialPath).isDir())
+            dialog.setDirectory(initialPath);
+        else
+            dialog.selectFile(initialPath);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

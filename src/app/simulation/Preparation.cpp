@@ -3,6 +3,7 @@
 #include "app/simulation/SimulationControls.h"
 #include "core/MessageSink.h"
 #include "core/SimulationPreparation.h"
+#include "core/StringRoutines.h"
 #include "render/RunLoopDrawing.h"
 
 namespace {
@@ -28,6 +29,17 @@ bool anyCentralBody(const std::vector<TCelObjData> &bodies)
 }
 
 } // namespace
+
+int FirstBadDriftText(const SetupControls &controls, NumberLocale locale)
+{
+    const std::string *texts[] = {&controls.velCMx, &controls.velCMy, &controls.velCMz};
+    for (int k = 0; k < 3; ++k) {
+        double value = 0.0;
+        if (!TryTextToFloat(*texts[k], value, locale))
+            return k;
+    }
+    return -1;
+}
 
 bool OrbitDataToShow(const TCollectionOptions &o) { return o.ShowVel || o.ShowAcc || o.ShowDistance || o.ShowEnergy; }
 
@@ -56,6 +68,7 @@ PreparationOutcome PrepareCelObjCollection(ProgramState &state, const std::vecto
     state.SimulationPrepared = result.ok;
     outcome.timeVisible = input.options.ShowTime;
     if (!result.ok) {
+        state.MainViewport.SyncBodyImages(c);
         state.MainViewport.SetBackground(input.options.ShowStarBKG);
         return outcome;
     }

@@ -35,5 +35,9 @@ PreparationOutcome PrepareCelObjCollection(ProgramState &state, const std::vecto
 PreparationOutcome ConfirmSetup(ProgramState &state, const std::vector<TCelObjData> &bodies,
                                 const SetupControls &controls);
 
+// Which centre-of-mass drift text (0 vx, 1 vy, 2 vz) is not a number, or -1: where a refused OK puts
+// the focus.
+int FirstBadDriftText(const SetupControls &controls, NumberLocale locale);
+
 // Whether the readout has something to show: speed, acceleration, distance or energy switched on.
 bool OrbitDataToShow(const TCollectionOptions &options);

@@ -31,6 +31,12 @@ TickResult RunControl::RunSimulation()
     }
     TCelObjCollection &c = m_state.collection();
     const TickResult tick = RunAndDrawTick(m_state.Camera, c, m_state.MainViewport);
+    if (tick.failed()) {
+        // The run cannot go on: it stops as at a collision, the last picture stays.
+        HandleCollision();
+        InfoErrorDialog(tick.failure);
+        return tick;
+    }
     emit ticked();
     if (tick.collided) {
         HandleCollision();

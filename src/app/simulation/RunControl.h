@@ -15,7 +15,8 @@ public:
 
     // Starts a prepared simulation or stops a running one; nothing happens without a simulation.
     void ActionStartStopExecute();
-    // One tick: the steps up to a collision, the drawing, and at a collision the stop and its message.
+    // One tick: the steps up to a collision, the drawing, and at a collision the stop and its message; a
+    // run whose numbers stopped being finite stops with the reason.
     TickResult RunSimulation();
     void HandleCollision();
 

@@ -1,6 +1,7 @@
 #include "app/smallwindows/AboutSettings.h"
 
-#include <QCoreApplication>
+#include "render/ProgramData.h"
+
 #include <QSettings>
 
 QUrl MakerAddressFrom(const QString &settingsFile)
@@ -11,4 +12,4 @@ QUrl MakerAddressFrom(const QString &settingsFile)
     return web && address.isValid() && !address.host().isEmpty() ? address : QUrl();
 }
 
-QString AboutSettingsFile() { return QCoreApplication::applicationDirPath() + QStringLiteral("/about.ini"); }
+QString AboutSettingsFile() { return ProgramData::path(QStringLiteral("about.ini")); }

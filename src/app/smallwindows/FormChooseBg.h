@@ -32,8 +32,7 @@ public:
     void Image3Click(int backgroundNr);
 
 signals:
-    // After the main view took the star field: the views that show the same simulation follow with
-    // ApplyChosenBackground (the second viewport's window connects here).
+    // After the main view took the star field: the screen and the second view follow.
     void backgroundChosen(int backgroundNr);
 
 protected:

@@ -91,8 +91,10 @@ QWidget *ParametersDrawer::buildCenterOfMassGroup()
     form->addWidget(RbCM, 0, 0, 1, 2);
     QLineEdit **edits[] = {&edCMvx, &edCMvy, &edCMvz};
     const char *labels[] = {"vx(m/s)", "vy(m/s)", "vz(m/s)"};
+    const char *names[] = {"edCMvx", "edCMvy", "edCMvz"};
     for (int k = 0; k < 3; ++k) {
         *edits[k] = new QLineEdit(QStringLiteral("0"));
+        (*edits[k])->setObjectName(QLatin1String(names[k]));
         (*edits[k])->setToolTip(QStringLiteral("If this is nonzero, the center of mass will move across the screen."));
         form->addWidget(new QLabel(QLatin1String(labels[k])), k + 1, 0);
         form->addWidget(*edits[k], k + 1, 1);
@@ -214,3 +216,12 @@ void ParametersDrawer::setCenterOfWindow(bool checked)
 }
 
 void ParametersDrawer::setFieldEnabled(bool enabled) { CbField->setEnabled(enabled); }
+
+void ParametersDrawer::focusDriftText(int component)
+{
+    QLineEdit *edits[] = {edCMvx, edCMvy, edCMvz};
+    if (component < 0 || component > 2)
+        return;
+    edits[component]->setFocus(Qt::OtherFocusReason);
+    edits[component]->selectAll();
+}

@@ -26,12 +26,16 @@ public:
     QCheckBox *graphsBox() const { return CbGraphs; }
     QCheckBox *fieldBox() const { return CbField; }
     QRadioButton *centerOfWindow() const { return RbCM; }
+    QCheckBox *secondViewportBox() const { return CbSecondVP; }
+    QComboBox *centralBodyBox() const { return ComboBoxCelObj; }
 
     // The drawer's part of the set-up controls (the menus fill in the rest), and the reverse.
     SetupControls choices() const;
     void showChoices(const SetupControls &controls);
     void setCenterOfWindow(bool checked);
     void setFieldEnabled(bool enabled);
+    // Puts the focus on a centre-of-mass drift edit (0 vx, 1 vy, 2 vz) with its text selected.
+    void focusDriftText(int component);
 
     // The width the drawer needs: the grid's and 20 more, plus a scroll bar.
     int preferredWidth() const;

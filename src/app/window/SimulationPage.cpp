@@ -6,6 +6,7 @@
 #include "app/window/Pictures.h"
 #include "app/window/ViewportWidget.h"
 
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -54,6 +55,13 @@ void SimulationPage::openDrawer()
     placeDrawer();
     m_drawer->show();
     m_drawer->raise();
+    m_strip->raise();
+    // It slides in from behind the strip.
+    auto *slide = new QPropertyAnimation(m_drawer, "pos", m_drawer);
+    slide->setDuration(150);
+    slide->setStartValue(QPoint(StripWidth - m_drawer->width(), 0));
+    slide->setEndValue(QPoint(StripWidth, 0));
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
     emit drawerShown();
 }
 
@@ -90,4 +98,5 @@ void SimulationPage::resizeEvent(QResizeEvent *)
                              static_cast<QWidget *>(m_pan), static_cast<QWidget *>(m_time),
                              static_cast<QWidget *>(m_readout), static_cast<QWidget *>(m_drawer)})
         overlay->raise();
+    m_strip->raise();
 }

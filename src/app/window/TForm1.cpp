@@ -1,26 +1,28 @@
 #include "app/window/TForm1.h"
 
+#include "app/activities/ActivitesViewer.h"
+#include "app/activities/ActivityHint.h"
+#include "app/activities/FormHelp.h"
+#include "app/export/ExportEntries.h"
+#include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/RunControl.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/services/UserFolders.h"
 #include "app/smallwindows/PowerStatus.h"
 #include "app/smallwindows/UBatteryWarning.h"
+#include "app/update/FormWebUpdate.h"
+#include "app/update/UpdateCheck.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/Pictures.h"
 #include "app/window/SimulationPage.h"
 #include "app/window/ViewportWidget.h"
+#include "render/ProgramData.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QTabWidget>
-
-namespace {
-
-enum Tab { TabSimulation, TabActivities, TabGraphs, TabField };
-
-} // namespace
 
 TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList arguments, QWidget *parent)
     : QMainWindow(parent)
@@ -31,22 +33,33 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     , m_run(new RunControl(*m_state, this))
     , TabControl1(new QTabWidget(this))
     , m_page(nullptr)
+    , m_hint(new TFormActivityHint(this))
+    , m_activities(nullptr)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zentavo"));
     setWindowIcon(ProgramIcon(QStringLiteral("Zentavo")));
     setMinimumSize(200, 200);
+    ProgramFolder = ProgramData::folder();
     resize(1600, 900);
     buildTabs();
     wireMenus();
     wireSwitches();
     wirePage();
+    wireExport();
+    // After wirePage: the camera boxes change the camera before the second view redraws.
+    m_secondVP = new SecondViewportControl(*m_state, *m_page, *TabControl1, *m_run, this);
+    wireDialogs();
+    buildFieldTab();
+    wireHelpMenu();
     wireSmallWindows();
 }
 
 TForm1::~TForm1()
 {
     m_state->MainViewport.TimerViewPort.stop();
+    // A download still running writes into the state's pending installer as it is abandoned.
+    delete m_updateCheck->updateWindow();
     // The widgets show the state's viewport: they go first.
     delete TabControl1;
 }
@@ -64,20 +77,34 @@ void TForm1::buildTabs()
     m_page = new SimulationPage(m_state->MainViewport, *m_menus, m_state->locale);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabControl1->addTab(m_page, QStringLiteral("Simulation"));
-    auto *activities = new QWidget;
-    activities->setObjectName(QStringLiteral("TabItem2"));
-    TabControl1->addTab(activities, QStringLiteral("Activities"));
+    m_activities = new ActivitesViewer(m_hint);
+    m_activities->setObjectName(QStringLiteral("TabItem2"));
+    TabControl1->addTab(m_activities, QStringLiteral("Activities"));
     GraphsRect = new QWidget;
     GraphsRect->setObjectName(QStringLiteral("GraphsRect"));
     TabControl1->addTab(GraphsRect, QStringLiteral("Graphs"));
     PanelField = new QWidget;
     PanelField->setObjectName(QStringLiteral("PanelField"));
     TabControl1->addTab(PanelField, QStringLiteral("Gravitational Field"));
-    // Each of these tabs shows once its content exists.
+    // Activities shows with an opened activity's page; the others once their content exists.
     for (int tab : {TabActivities, TabGraphs, TabField})
         TabControl1->setTabVisible(tab, false);
     TabControl1->setTabEnabled(TabGraphs, false);
     setCentralWidget(TabControl1);
+    connect(TabControl1, &QTabWidget::currentChanged, this, &TForm1::tabChanged);
+}
+
+void TForm1::tabChanged(int index)
+{
+    if (index == TabActivities) {
+        m_activities->activate();
+        return;
+    }
+    m_activities->deactivate();
+    if (index == TabSimulation || index == TabGraphs)
+        m_hint->hide();
+    if (index == TabField)
+        TabItem4Click();
 }
 
 void TForm1::wireMenus()
@@ -164,6 +191,7 @@ void TForm1::FormShow()
     SetStyleBookFromFile();
     m_state->FormScale = float(devicePixelRatioF());
     m_state->MainViewport.setFormScale(m_state->FormScale);
+    m_state->FieldViewport.setFormScale(m_state->FormScale);
     m_state->VarDtHintPending = true;
     ActionNewSimExecute();
     if (!m_arguments.isEmpty() && QFileInfo(m_arguments.constFirst()).isFile())

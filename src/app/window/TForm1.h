@@ -9,12 +9,20 @@
 
 #include <memory>
 
+class ActivitesViewer;
+class ExportEntries;
+class FieldPanel;
 class MainMenus;
 class QAction;
+class QPlainTextEdit;
+class TFormActivityHint;
+class THelpForm;
 class QTabWidget;
 class TFormBg;
 class RunControl;
+class SecondViewportControl;
 class SimulationPage;
+class UpdateCheck;
 struct OpenOutcome;
 
 // The main window: the menus, the four tabs and the Simulation tab's page, wired to the program state,
@@ -26,13 +34,23 @@ public:
     TForm1(ProgramServices services, NumberLocale locale, QStringList arguments = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
+    enum Tab { TabSimulation, TabActivities, TabGraphs, TabField };
+
     ProgramState &state() { return *m_state; }
     MainMenus &menus() { return *m_menus; }
     SimulationPage &page() { return *m_page; }
     RunControl &runControl() { return *m_run; }
+    SecondViewportControl &secondViewport() { return *m_secondVP; }
     QTabWidget &tabs() { return *TabControl1; }
+    ActivitesViewer *activities() const { return m_activities; }
     QWidget *GraphsRect = nullptr;  // the Graphs tab's content area
     QWidget *PanelField = nullptr;  // the Gravitational Field tab's content area
+    FieldPanel *fieldPanel() const { return m_fieldPanel; }
+    TFormActivityHint *activityHint() const { return m_hint; }
+    THelpForm *helpWindow() const { return m_help.get(); }
+    UpdateCheck *updateCheck() const { return m_updateCheck; }
+    QPlainTextEdit *MemoWait = nullptr;  // the update check's notice, over whichever tab shows
+    QString ProgramFolder;               // the program's data folder, which holds "Help"
 
     // File commands (TForm1Files.cpp).
     void ActionNewSimExecute();
@@ -49,22 +67,47 @@ public:
     void ItemSkinBlendClick(QAction *sender);
     void MnChangeBgClick();
     TFormBg &backgroundChooser() { return *m_formBg; }
+    // Printing, copying and saving as a picture (TForm1Export.cpp). PrintWhat: "sim", "graphs" or "field".
+    void Print(const QString &PrintWhat);
+    void MnSaveAsImageClick();
+    void MnPrintGridClick();
+    void MnCopyGridClick();
+
+    // The settings dialogs of the Miscellaneous menu (TForm1Dialogs.cpp): each opening makes a dialog
+    // that frees itself when it closes.
+    void MnAdvOptionsClick();
+    void MnChangeVelClick();
+
+    // The field tab (TForm1Field.cpp) and the Help menu (TForm1HelpMenu.cpp).
+    void TabItem4Click();
+    void CbFieldClick();
+    void MenuTutorialClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildTabs();
     void wireMenus();
     void wireSwitches();
     void wirePage();
+    void wireExport();
+    QWidget *captureArea(const QString &what);
+    void wireDialogs();
+    void enableDialogEntries(bool enable);
     void FormShow();
+    void buildFieldTab();
+    void refreshFieldTab();
+    void clearFieldTab();
+    void wireHelpMenu();
 
     SetupControls readControls() const;
     void showControls(const SetupControls &controls);
     void resetWindow();
-    void fillFromFile(const OpenOutcome &outcome);
+    void fillFromFile(const QString &path, const OpenOutcome &outcome, bool alsoHtm);
+    void tabChanged(int index);
     void showPreparedState(const struct PreparationOutcome &outcome);
     void MultiView1Shown();
     void MultiView1Hidden();
@@ -83,5 +126,12 @@ private:
     QTabWidget *TabControl1;
     SimulationPage *m_page;
     TFormBg *m_formBg = nullptr;
+    std::unique_ptr<ExportEntries> m_export;
+    TFormActivityHint *m_hint;
+    ActivitesViewer *m_activities;
+    std::unique_ptr<THelpForm> m_help;
+    SecondViewportControl *m_secondVP = nullptr;
+    FieldPanel *m_fieldPanel = nullptr;
+    UpdateCheck *m_updateCheck = nullptr;
     bool m_shown = false;
 };

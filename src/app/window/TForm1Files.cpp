@@ -1,6 +1,9 @@
 #include "app/window/TForm1.h"
 
+#include "app/activities/ActivitesViewer.h"
+#include "app/export/ExportEntries.h"
 #include "app/files/FileCommands.h"
+#include "app/secondvp/SecondViewportControl.h"
 #include "app/services/FileDialogService.h"
 #include "app/services/UserFolders.h"
 #include "app/window/ControlPanel.h"
@@ -17,7 +20,9 @@
 
 void TForm1::ActionNewSimExecute()
 {
+    m_secondVP->closeWindow();
     const SetupControls controls = NewSimulation(*m_state);
+    m_secondVP->followBackground();
     resetWindow();
     showControls(controls);
     m_page->controlPanel()->setCamera(controls.angleDegrees, controls.distanceFraction);
@@ -28,8 +33,9 @@ void TForm1::ActionNewSimExecute()
 
 void TForm1::ActionOpenExecute()
 {
+    m_secondVP->closeWindow();
     m_state->SimulationPrepared = false;
-    TabControl1->setCurrentIndex(0);
+    TabControl1->setCurrentIndex(TabSimulation);
     m_page->openDrawer();
     ActionEnable(false);
     const QString path =
@@ -38,15 +44,17 @@ void TForm1::ActionOpenExecute()
         return;
     resetWindow();
     ResetForOpen(*m_state, BackgroundChoice::DrawNew);
-    fillFromFile(OpenSimulation(*m_state, path));
+    m_secondVP->followBackground();
+    fillFromFile(path, OpenSimulation(*m_state, path), true);
 }
 
 void TForm1::OpenParamString(const QString &fileName)
 {
+    m_secondVP->closeWindow();
     resetWindow();
     // New has just drawn a star picture.
     ResetForOpen(*m_state, BackgroundChoice::Keep);
-    fillFromFile(OpenSimulation(*m_state, fileName));
+    fillFromFile(fileName, OpenSimulation(*m_state, fileName), false);
 }
 
 void TForm1::ActionSaveExecute()
@@ -70,16 +78,25 @@ void TForm1::resetWindow()
     m_page->timeDisplay()->setText(QStringLiteral("0"));
     m_page->readout()->hide();
     ActionEnable(false);
-    for (int tab = 1; tab < TabControl1->count(); ++tab)
+    m_export->reset();
+    m_activities->clearHistory();
+    clearFieldTab();
+    // Back on the Simulation tab first, so that hiding the others never makes one of them current.
+    TabControl1->setCurrentIndex(TabSimulation);
+    for (int tab : {TabActivities, TabGraphs, TabField})
         TabControl1->setTabVisible(tab, false);
-    TabControl1->setCurrentIndex(0);
     m_page->drawer()->grid()->ResetGrid();
     m_page->openDrawer();
 }
 
-void TForm1::fillFromFile(const OpenOutcome &outcome)
+void TForm1::fillFromFile(const QString &path, const OpenOutcome &outcome, bool alsoHtm)
 {
     setWindowTitle(outcome.caption);
+    m_export->gridFilled();
+    if (outcome.read) {
+        const auto search = alsoHtm ? ActivitesViewer::PageSearch::HtmlThenHtm : ActivitesViewer::PageSearch::HtmlOnly;
+        TabControl1->setTabVisible(TabActivities, m_activities->showPagesBeside(path, search));
+    }
     ParametersDrawer *drawer = m_page->drawer();
     // A file that could not be read leaves the reset window: two empty rows to start from.
     if (outcome.read)

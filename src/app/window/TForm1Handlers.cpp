@@ -1,5 +1,7 @@
 #include "app/window/TForm1.h"
 
+#include "app/export/ExportEntries.h"
+#include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/Preparation.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/window/ControlPanel.h"
@@ -23,13 +25,18 @@ void TForm1::btOKClick()
     grid->ConvertToDefaultLocale();
     if (!grid->GridDataOK())
         return;
-    const PreparationOutcome outcome = ConfirmSetup(*m_state, grid->BodyRecords(), readControls());
+    const SetupControls controls = readControls();
+    const PreparationOutcome outcome = ConfirmSetup(*m_state, grid->BodyRecords(), controls);
     m_page->drawer()->setCenterOfWindow(outcome.centerOfWindow);
+    refreshFieldTab();
     m_page->view()->update();
-    if (!outcome.ok)
+    if (!outcome.ok) {
+        m_page->drawer()->focusDriftText(FirstBadDriftText(controls, m_state->locale));
         return;
+    }
     showPreparedState(outcome);
     m_page->closeDrawer();
+    m_secondVP->showAfterConfirm();
 }
 
 void TForm1::showPreparedState(const PreparationOutcome &outcome)
@@ -46,6 +53,7 @@ void TForm1::showPreparedState(const PreparationOutcome &outcome)
     panel->setCamera(panel->SpinBox1->value(), outcome.distanceFraction);
     m_menus->MnReverseOrbits->setChecked(false);
     ActionEnable(true);
+    m_export->gridFilled();
     refreshTime();
 }
 
@@ -60,6 +68,8 @@ void TForm1::ActionEnable(bool enable)
         button->setEnabled(enable);
     m_menus->MnChangeBg->setEnabled(enable && m_state->collection().Options.ShowStarBKG);
     m_page->panGadget()->setArrowsEnabled(enable);
+    m_export->setSimulationControls(enable);
+    enableDialogEntries(enable);
     panel->SpinBox1->setVisible(enable);
     panel->SpinBox2->setVisible(enable);
     panel->adjustSize();
@@ -74,7 +84,8 @@ void TForm1::MultiView1Shown()
 void TForm1::MultiView1Hidden()
 {
     if (!m_state->SimulationPrepared) {
-        m_page->drawer()->setFocus();
+        // Nothing to control yet: the way back to the set-up is the drawer's button.
+        m_page->drawerButton()->setFocus();
         return;
     }
     ActionEnable(true);
@@ -85,9 +96,12 @@ void TForm1::runningChanged(bool running)
 {
     m_page->controlPanel()->showRunning(running);
     m_page->drawerButton()->setEnabled(!running);
+    enableDialogEntries(true);
+    refreshFieldTab();
     m_menus->FileMenu->menuAction()->setEnabled(!running);
     for (QAction *action : m_menus->FileMenu->actions())
         action->setEnabled(!running && (action != m_menus->ActionSave || m_state->hasSimulation()));
+    m_export->setRunning(running);
 }
 
 void TForm1::tickDrawn()

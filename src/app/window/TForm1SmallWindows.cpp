@@ -1,5 +1,6 @@
 #include "app/window/TForm1.h"
 
+#include "app/secondvp/SecondViewportControl.h"
 #include "app/services/UserFolders.h"
 #include "app/smallwindows/FormAbout.h"
 #include "app/smallwindows/FormChooseBg.h"
@@ -22,6 +23,7 @@ void TForm1::wireSmallWindows()
 {
     m_formBg = new TFormBg(*m_state, this);
     connect(m_formBg, &TFormBg::backgroundChosen, this, &TForm1::viewChanged);
+    connect(m_formBg, &TFormBg::backgroundChosen, m_secondVP, &SecondViewportControl::followBackground);
     connect(m_menus->ThemeEntries, &QActionGroup::triggered, this, &TForm1::ItemSkinBlendClick);
     connect(m_menus->MnChangeBg, &QAction::triggered, this, &TForm1::MnChangeBgClick);
     connect(m_menus->MnAbout, &QAction::triggered, this, [this] { MnAboutClick(this); });

@@ -1,0 +1,72 @@
+#include "core/GraphRecording.h"
+
+namespace {
+
+// The capacity a series gets: full when the bodies record it, none otherwise.
+int32_t capacityWhen(bool recorded) { return recorded ? GraphSeriesCapacity : 0; }
+
+} // namespace
+
+void CreateAxisData(TCelObjCollection &c)
+{
+    const size_t n = c.AllCelObj.size();
+    c.AxisDataTime.Create(GraphSeriesCapacity);
+    c.AxisDataPotEnergy.Create(GraphSeriesCapacity);
+    c.AxisDataTotalEnergy.Create(GraphSeriesCapacity);
+    c.AxisDataDist12.Create(capacityWhen(n >= 2));
+    c.AxisDataDist13.Create(capacityWhen(n == 3));
+    c.AxisDataDist23.Create(capacityWhen(n == 3));
+    for (TCelObj2D &body : c.AllCelObj) {
+        body.AxisDataVel.Create(GraphSeriesCapacity);
+        body.AxisDataAcc.Create(GraphSeriesCapacity);
+        body.AxisDataEnergy.Create(GraphSeriesCapacity);
+    }
+}
+
+double KineticEnergy(const TCelObj2D &body)
+{
+    // The mass stays the body's single-precision value, widened only here.
+    const double s = body.v.Length();
+    return s * (s * (static_cast<double>(body.Mass) * 0.5));
+}
+
+double PotentialEnergy(const TCelObjCollection &c)
+{
+    double U = 0.0;
+    const auto &b = c.AllCelObj;
+    for (size_t p = 0; p + 1 < b.size(); ++p)
+        for (size_t q = p + 1; q < b.size(); ++q)
+            U -= c.G * static_cast<double>(b[p].Mass) * static_cast<double>(b[q].Mass) /
+                 b[q].NewPos.Distance(b[p].NewPos);
+    return U;
+}
+
+void SaveAxisData(TCelObjCollection &c)
+{
+    c.AxisDataTime.AddData(c.Time);
+    double kinetic = 0.0;
+    for (TCelObj2D &body : c.AllCelObj) {
+        const double K = KineticEnergy(body);
+        body.AxisDataVel.AddData(body.v.Length());
+        body.AxisDataAcc.AddData(body.a.Length());
+        body.AxisDataEnergy.AddData(K);
+        kinetic += K;
+    }
+    const double U = PotentialEnergy(c);
+    c.AxisDataPotEnergy.AddData(U);
+    c.AxisDataTotalEnergy.AddData(U + kinetic);
+
+    const auto &b = c.AllCelObj;
+    if (b.size() >= 2)
+        c.AxisDataDist12.AddData(b[0].NewPos.Distance(b[1].NewPos) / 1000.0);
+    if (b.size() == 3) {
+        c.AxisDataDist13.AddData(b[0].NewPos.Distance(b[2].NewPos) / 1000.0);
+        c.AxisDataDist23.AddData(b[1].NewPos.Distance(b[2].NewPos) / 1000.0);
+    }
+}
+
+GraphsCheckBoxState GraphsCheckBoxRule(size_t bodyCount, bool checked)
+{
+    const bool enabled = bodyCount <= MaxBodiesWithGraphs;
+    return {enabled, checked && enabled};
+}
