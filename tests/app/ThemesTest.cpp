@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QFile>
+#include <QTableWidget>
 
 #include <set>
 
@@ -137,6 +138,21 @@ TEST(UiThemes, EveryThemeFillsTheWholeStyleSheetAndLooksItsOwnWay)
     EXPECT_GT(LoadThemeLook(7).palette.color(QPalette::Window).lightness(), 220) << "Light is light";
     EXPECT_TRUE(LoadThemeLook(DefaultLookTag).styleSheet.isEmpty());
     EXPECT_EQ(LoadThemeLook(5).fontFamily, QStringLiteral("DejaVu Serif"));
+}
+
+TEST(UiThemes, ATableWithoutAFrameKeepsNoneUnderEveryTheme)
+{
+    QWidget window;
+    auto *framed = new QTableWidget(3, 2, &window);
+    auto *bare = new QTableWidget(3, 2, &window);
+    bare->setFrameShape(QFrame::NoFrame);
+    window.show();
+    for (const UiTheme &theme : UiThemes()) {
+        ApplyTheme(window, theme.tag);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bare->frameWidth(), 0) << theme.name;
+        EXPECT_GT(framed->frameWidth(), 0) << theme.name;
+    }
 }
 
 TEST(UiThemes, ValuesFillTheTemplateAndTranslucentColoursBecomeRgba)

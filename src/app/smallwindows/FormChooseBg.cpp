@@ -72,16 +72,15 @@ void TFormBg::loadThumbnails()
 
 void TFormBg::Image3Click(int backgroundNr)
 {
-    TCelObjCollection &collection = m_state.collection();
-    ApplyChosenBackground(m_state.Camera, collection.Options, collection, m_state.MainViewport, backgroundNr,
-                          m_state.locale);
+    ApplyChosenBackground(m_state.Camera, m_state.collection(), m_state.MainViewport, backgroundNr, m_state.locale);
     emit backgroundChosen(backgroundNr);
     accept();
 }
 
-void ApplyChosenBackground(const TCamera2D &camera, const TCollectionOptions &options, TCelObjCollection &collection,
-                           TViewport2D &viewport, int backgroundNr, NumberLocale locale)
+void ApplyChosenBackground(const TCamera2D &camera, TCelObjCollection &collection, TViewport2D &viewport,
+                           int backgroundNr, NumberLocale locale)
 {
+    const TCollectionOptions &options = collection.Options;
     viewport.BackgroundFileNr = backgroundNr;
     viewport.SetBackground(true);
     if (options.ShowTrails)

@@ -11,7 +11,6 @@ class QToolButton;
 class TCamera2D;
 class TCelObjCollection;
 class TViewport2D;
-struct TCollectionOptions;
 
 // The background chooser "Choose background": twelve thumbnails of the star fields; a click gives the
 // main view that star field and redraws on it what the options show. Made hidden with the main window
@@ -47,7 +46,7 @@ private:
     double m_scale = 1.0;
 };
 
-// Gives a viewport star field backgroundNr and redraws on it, as the options say, the trails with the
-// bodies and, in the background, the axes.
-void ApplyChosenBackground(const TCamera2D &camera, const TCollectionOptions &options, TCelObjCollection &collection,
-                           TViewport2D &viewport, int backgroundNr, NumberLocale locale);
+// Gives the viewport star field backgroundNr and redraws on it, as the collection's options say, the trails
+// with the bodies and, in the background, the axes.
+void ApplyChosenBackground(const TCamera2D &camera, TCelObjCollection &collection, TViewport2D &viewport,
+                           int backgroundNr, NumberLocale locale);
