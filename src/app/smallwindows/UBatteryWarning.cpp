@@ -28,7 +28,9 @@ TFormBatteryWarning::TFormBatteryWarning(const QString &markerFile, QWidget *mai
     font.setPointSize(16);
     Memo1->setFont(font);
     Memo1->setWordWrapMode(QTextOption::WordWrap);
-    Memo1->setMinimumSize(640, 130);
+    // Wide enough for each of the two lines to stand on one row.
+    Memo1->setMinimumWidth(800);
+    Memo1->setFixedHeight(90);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TFormBatteryWarning::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormBatteryWarning::Button2Click);
