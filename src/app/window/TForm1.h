@@ -10,6 +10,8 @@
 #include <memory>
 
 class ActivitesViewer;
+class GraphsRect;
+class GraphsTab;
 class MainMenus;
 class TFormActivityHint;
 class THelpForm;
@@ -33,7 +35,8 @@ public:
     RunControl &runControl() { return *m_run; }
     QTabWidget &tabs() { return *TabControl1; }
     ActivitesViewer *activities() const { return m_activities; }
-    QWidget *GraphsRect = nullptr;  // the Graphs tab's content area
+    GraphsTab &graphsTab() { return *m_graphs; }
+    ::GraphsRect *GraphsRect = nullptr;  // the Graphs tab's content area
     QWidget *PanelField = nullptr;  // the Gravitational Field tab's content area
 
     // File commands (TForm1Files.cpp).
@@ -64,6 +67,9 @@ private:
     void resetWindow();
     void fillFromFile(const QString &path, const OpenOutcome &outcome, bool alsoHtm);
     void tabChanged(int index);
+    // The Graphs tab (TForm1Graphs.cpp).
+    void TabItem3Click();
+    void ResizeGraphs();
     void showPreparedState(const struct PreparationOutcome &outcome);
     void MultiView1Shown();
     void MultiView1Hidden();
@@ -82,6 +88,7 @@ private:
     SimulationPage *m_page;
     TFormActivityHint *m_hint;
     ActivitesViewer *m_activities;
+    std::unique_ptr<GraphsTab> m_graphs;
     std::unique_ptr<THelpForm> m_help;
     bool m_shown = false;
 };

@@ -1,5 +1,6 @@
 #include "app/window/TForm1.h"
 
+#include "app/graphs/GraphsTab.h"
 #include "app/simulation/Preparation.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/window/ControlPanel.h"
@@ -50,6 +51,7 @@ void TForm1::showPreparedState(const PreparationOutcome &outcome)
     m_menus->MnReverseOrbits->setChecked(false);
     ActionEnable(true);
     refreshTime();
+    m_graphs->prepared(m_state->collection());
 }
 
 void TForm1::ActionEnable(bool enable)
@@ -91,6 +93,7 @@ void TForm1::runningChanged(bool running)
     m_menus->FileMenu->menuAction()->setEnabled(!running);
     for (QAction *action : m_menus->FileMenu->actions())
         action->setEnabled(!running && (action != m_menus->ActionSave || m_state->hasSimulation()));
+    m_graphs->runningChanged(running, m_state->collection());
 }
 
 void TForm1::tickDrawn()

@@ -1,0 +1,19 @@
+#include "app/window/TForm1.h"
+
+#include "app/activities/ActivityHint.h"
+#include "app/graphs/GraphsTab.h"
+
+void TForm1::TabItem3Click()
+{
+    // The charts take the whole window: the small windows that float over the simulation go.
+    m_hint->hide();
+    m_graphs->repaint();
+}
+
+void TForm1::ResizeGraphs()
+{
+    // The constructor sizes the window before its tabs exist.
+    if (!m_graphs || !m_state->collection().Options.ShowGraph)
+        return;
+    m_graphs->repaint();
+}
