@@ -1,8 +1,8 @@
 #include "input/BodyPictures.h"
 
 #include "render/GradientCircle.h"
+#include "render/ProgramData.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,7 +10,7 @@ namespace BodyPictures {
 
 QString defaultFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Objects"));
+    return ProgramData::path(QStringLiteral("Objects"));
 }
 
 QString pictureFile(const QString &folder, const QString &name)

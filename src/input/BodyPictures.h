@@ -7,7 +7,7 @@
 // Where the pictures of named bodies live and how a grid cell or dialog shows a body.
 namespace BodyPictures {
 
-// The folder "Objects" beside the running executable.
+// The folder "Objects" in the program's data folder.
 QString defaultFolder();
 
 // The PNG named after the body in folder, or an empty text when there is none. A name that would reach

@@ -3,8 +3,8 @@
 #include "core/DecimalText.h"
 #include "render/DrawingScene.h"
 #include "render/GradientCircle.h"
+#include "render/ProgramData.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRadialGradient>
 #include <QRandomGenerator>
@@ -13,9 +13,9 @@
 #include <cmath>
 #include <cstring>
 
-QString DefaultObjectsFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Objects"); }
+QString DefaultObjectsFolder() { return ProgramData::path(QStringLiteral("Objects")); }
 
-QString DefaultBackgroundFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Background"); }
+QString DefaultBackgroundFolder() { return ProgramData::path(QStringLiteral("Background")); }
 
 QImage LoadBodyPicture(const QString &objectsFolder, const std::string &objName)
 {

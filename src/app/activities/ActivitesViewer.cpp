@@ -4,8 +4,8 @@
 #include "app/services/PagePrintService.h"
 #include "app/activities/TMyHtPanel.h"
 #include "app/services/URLOpen.h"
+#include "render/ProgramData.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QStyle>
@@ -21,8 +21,8 @@ ActivitesViewer::ActivitesViewer(TFormActivityHint *hint, QWidget *parent)
     , m_print(new QToolButton(this))
 {
     m_back->setObjectName(QStringLiteral("BtnBrowserBack"));
-    // The artwork generator draws the back arrow beside the executable; the style's arrow stands in without it.
-    const QString arrow = QCoreApplication::applicationDirPath() + QStringLiteral("/Images/BrowserBack.png");
+    // The artwork generator draws the back arrow into the data folder; the style's arrow stands in without it.
+    const QString arrow = ProgramData::path(QStringLiteral("Images/BrowserBack.png"));
     m_back->setIcon(QFileInfo::exists(arrow) ? QIcon(arrow) : style()->standardIcon(QStyle::SP_ArrowBack));
     m_back->setToolTip(tr("Back"));
     m_print->setObjectName(QStringLiteral("BtnPrintActivity"));

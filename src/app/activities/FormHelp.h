@@ -7,7 +7,7 @@
 class QTextBrowser;
 class QToolButton;
 
-// The help window: the program's manual "Help/Help.html" beside the executable, with a Print button; on top,
+// The help window: the program's manual "Help/Help.html" of the program's data folder, with a Print button; on top,
 // not modal, created on first use and reused.
 class THelpForm : public QWidget {
     Q_OBJECT

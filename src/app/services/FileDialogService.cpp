@@ -1,6 +1,7 @@
 #include "app/services/FileDialogService.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 const FileDialogSpec OpenSimDialog{FileDialogSpec::Kind::Open, QStringLiteral("Simulation file  (*.simx *.sim)"),
                                    QStringLiteral("simx")};
@@ -22,7 +23,11 @@ QString QtFileDialogService::choose(const FileDialogSpec &spec, const QString &i
         // Qt's save dialog asks before overwriting and keeps no list of recent files.
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(initialPath);
+        // A folder opens the dialog there; anything else is the proposed file.
+        if (QFileInfo(initialPath).isDir())
+            dialog.setDirectory(initialPath);
+        else
+            dialog.selectFile(initialPath);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

@@ -7,22 +7,31 @@
 
 namespace {
 
-class DialogPagePrint : public PagePrintService {
-public:
-    void print(QTextDocument &document, const QString &title, QWidget *parent) override
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(title);
-        QPrintDialog dialog(&printer, parent);
-        if (dialog.exec() == QDialog::Accepted)
-            document.print(&printer);
-    }
-};
-
-DialogPagePrint g_dialog;
+PagePrintService g_dialog;
 PagePrintService *g_installed = nullptr;
 
 }  // namespace
+
+bool PagePrintService::choosePrinter(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void PagePrintService::print(QTextDocument &document, const QString &title, QWidget *parent)
+{
+    if (const std::unique_ptr<QPrinter> printer = printerFor(title, parent))
+        document.print(printer.get());
+}
+
+std::unique_ptr<QPrinter> PagePrintService::printerFor(const QString &title, QWidget *parent)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(title);
+    if (!choosePrinter(*printer, parent))
+        return nullptr;
+    return printer;
+}
 
 void PagePrintService::install(PagePrintService *service)
 {

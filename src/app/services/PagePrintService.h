@@ -2,15 +2,26 @@
 
 #include <QString>
 
+#include <memory>
+
+class QPrinter;
 class QTextDocument;
 class QWidget;
 
-// Prints an HTML page through the print dialog; the program asks the user, a test records the document.
+// The print dialog and the printer it configures; the program asks the user, a test answers in its place
+// (a printer writing a PDF file, or a cancel) or records the document.
 class PagePrintService {
 public:
     virtual ~PagePrintService() = default;
-    // title names the print job. Cancelling the dialog or a printer failure is not reported.
-    virtual void print(QTextDocument &document, const QString &title, QWidget *parent) = 0;
+    // Shows the print dialog for printer; false when the user cancelled.
+    virtual bool choosePrinter(QPrinter &printer, QWidget *parent);
+    // Prints document on a printer the user chose; title names the job. Cancelling or a printer failure is
+    // not reported.
+    virtual void print(QTextDocument &document, const QString &title, QWidget *parent);
+
+    // A high-resolution printer for one job named title, once the user has confirmed the print dialog;
+    // null when the user cancelled.
+    std::unique_ptr<QPrinter> printerFor(const QString &title, QWidget *parent);
 
     // Installs service for the whole process (not owned; nullptr restores the print dialog).
     static void install(PagePrintService *service);

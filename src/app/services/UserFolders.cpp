@@ -1,6 +1,7 @@
 #include "app/services/UserFolders.h"
 
-#include <QCoreApplication>
+#include "render/ProgramData.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -54,4 +55,4 @@ bool UserFolders::isReadOnlyLevel(const QString &folder)
     return false;
 }
 
-QString InstalledActivitiesFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Activities"); }
+QString InstalledActivitiesFolder() { return ProgramData::path(QStringLiteral("Activities")); }

@@ -28,5 +28,5 @@ private:
     QString m_picturesFolder;
 };
 
-// The activities installed beside the executable.
+// The activities installed with the program, in its data folder.
 QString InstalledActivitiesFolder();

@@ -1,6 +1,7 @@
 #include "app/update/UpdateSettings.h"
 
-#include <QCoreApplication>
+#include "render/ProgramData.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -48,7 +49,7 @@ UpdateSettings loadUpdateSettings(const QString &programFile, const QString &use
 
 UpdateSettings loadUpdateSettings()
 {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QDir programFolder(ProgramData::folder());
     const QDir userFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                           + QStringLiteral("/Zentavo 3"));
     return loadUpdateSettings(programFolder.filePath(kFileName), userFolder.filePath(kFileName));

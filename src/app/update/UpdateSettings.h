@@ -20,6 +20,6 @@ struct UpdateSettings {
 // a missing key or an unusable timeout leaves the value before it in place.
 UpdateSettings loadUpdateSettings(const QString &programFile, const QString &userFile);
 
-// The program's two files: "update.ini" beside the executable (installed with the program) and the
+// The program's two files: "update.ini" in the program's data folder (installed with the program) and the
 // user's own "update.ini" in the configuration folder "Zentavo 3".
 UpdateSettings loadUpdateSettings();

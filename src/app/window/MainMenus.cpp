@@ -31,6 +31,17 @@ MainMenus::MainMenus(QMainWindow *window)
     ActionOpen = entry(FileMenu, QStringLiteral("Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     ActionSave = entry(FileMenu, QStringLiteral("Save as..."), QKeySequence(Qt::CTRL | Qt::Key_S));
     ActionSave->setEnabled(false);
+    MnSaveAsImage = entry(FileMenu, QStringLiteral("Save as Image..."));
+    FileMenu->addSeparator();
+    MnPrintSim = entry(FileMenu, QStringLiteral("Print Simulation Window..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    MnPrintGrid = entry(FileMenu, QStringLiteral("Print Parameter Grid..."));
+    MnPrintGraphs = entry(FileMenu, QStringLiteral("Print Graphs..."));
+    MnPrintField = entry(FileMenu, QStringLiteral("Print Gravitational Field..."));
+    FileMenu->addSeparator();
+    MnCopyGrid = entry(FileMenu, QStringLiteral("Copy Parameter Grid"));
+    MnCopySimulation = entry(FileMenu, QStringLiteral("Copy Simulation Window"));
+    MnCopyGraphs = entry(FileMenu, QStringLiteral("Copy Graphs"));
+    MnCopyField = entry(FileMenu, QStringLiteral("Copy Gravitational Field"));
     FileMenu->addSeparator();
     ActionExit = entry(FileMenu, QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4));
 
@@ -53,6 +64,10 @@ MainMenus::MainMenus(QMainWindow *window)
     MenuSeconds = checkEntry(misc, QStringLiteral("Time in Seconds"));
     MenuVarDt = checkEntry(misc, QStringLiteral("Variable Time Interval"));
     MnReverseOrbits = checkEntry(misc, QStringLiteral("Reverse Orbits"));
+    MnChangeVel = entry(misc, QStringLiteral("Change Velocities..."));
+    MnAdvOptions = entry(misc, QStringLiteral("Advanced Options..."));
+    for (QAction *dialogEntry : {MnChangeVel, MnAdvOptions})
+        dialogEntry->setEnabled(false);
 
     QMenu *help = bar->addMenu(QStringLiteral("Help"));
     MenuTutorial = entry(help, QStringLiteral("Help"), QKeySequence(Qt::Key_F1));

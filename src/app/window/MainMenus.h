@@ -11,22 +11,26 @@ class QAction;
 class QMainWindow;
 class QMenu;
 
-// The main window's actions and its menu bar: File (New Simulation, Open..., Save as..., Exit), Show
+// The main window's actions and its menu bar: File (New Simulation, Open..., Save as..., the picture
+// export, print and copy entries, Exit), Show
 // (the display switches and the readout's Speed, Acceleration, Distance and Energy) and Miscellaneous
-// (Time in Seconds, Variable Time Interval, Reverse Orbits) and Help, with their shortcuts and check marks, and
-// the control panel's Start/Stop and zoom actions.
+// (Time in Seconds, Variable Time Interval, Reverse Orbits, Change Velocities..., Advanced Options...) and
+// Help, with their shortcuts and check marks, and the control panel's Start/Stop and zoom actions.
 class MainMenus : public QObject {
     Q_OBJECT
 public:
     explicit MainMenus(QMainWindow *window);
 
     QAction *ActionNewSim, *ActionOpen, *ActionSave, *ActionExit;
+    QAction *MnSaveAsImage, *MnPrintSim, *MnPrintGrid, *MnPrintGraphs, *MnPrintField;
+    QAction *MnCopyGrid, *MnCopySimulation, *MnCopyGraphs, *MnCopyField;
     QAction *ActionStartStop, *ActionZoomIn, *ActionZoomOut;
     QAction *MnTime, *MnOrbits, *MnStartPos, *MnIntermedPos, *MnOrbitProjec;
     QAction *MnSpeed, *MnAcc, *MnDist, *MnEnergy;
     QAction *MnVelVector, *MnAccVector;
     QAction *MenuSeconds, *MenuVarDt, *MnReverseOrbits;
     QAction *MenuTutorial;
+    QAction *MnChangeVel, *MnAdvOptions;  // open the settings dialogs
     QMenu *FileMenu;
 
     // Every check entry with the switch it stands for.

@@ -26,6 +26,8 @@ public:
     QCheckBox *graphsBox() const { return CbGraphs; }
     QCheckBox *fieldBox() const { return CbField; }
     QRadioButton *centerOfWindow() const { return RbCM; }
+    QCheckBox *secondViewportBox() const { return CbSecondVP; }
+    QComboBox *centralBodyBox() const { return ComboBoxCelObj; }
 
     // The drawer's part of the set-up controls (the menus fill in the rest), and the reverse.
     SetupControls choices() const;

@@ -1,11 +1,12 @@
 #include "app/window/Pictures.h"
 
-#include <QCoreApplication>
+#include "render/ProgramData.h"
+
 #include <QFileInfo>
 
 QPixmap ProgramPicture(const QString &name)
 {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Images/") + name + QStringLiteral(".png");
+    const QString path = ProgramData::path(QStringLiteral("Images/") + name + QStringLiteral(".png"));
     if (!QFileInfo(path).isFile())
         return {};
     return QPixmap(path);

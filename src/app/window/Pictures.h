@@ -5,7 +5,7 @@
 #include <QString>
 
 // The program's own pictures ("Item1" start, "Item2" stop, "Clock", "PanArrow", "Splash" ...), drawn by
-// the artwork generator into the folder "Images" beside the executable. A missing picture gives a null
+// the artwork generator into the folder "Images" of the program's data folder. A missing picture gives a null
 // pixmap or icon: the control then shows its text instead.
 QPixmap ProgramPicture(const QString &name);
 QIcon ProgramIcon(const QString &name);

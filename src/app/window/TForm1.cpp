@@ -3,7 +3,9 @@
 #include "app/activities/ActivitesViewer.h"
 #include "app/activities/ActivityHint.h"
 #include "app/activities/FormHelp.h"
+#include "app/export/ExportEntries.h"
 #include "app/graphs/GraphsTab.h"
+#include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/RunControl.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/window/ControlPanel.h"
@@ -12,9 +14,9 @@
 #include "app/window/Pictures.h"
 #include "app/window/SimulationPage.h"
 #include "app/window/ViewportWidget.h"
+#include "render/ProgramData.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTabWidget>
 
@@ -39,6 +41,10 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     wireMenus();
     wireSwitches();
     wirePage();
+    wireExport();
+    // After wirePage: the camera boxes change the camera before the second view redraws.
+    m_secondVP = new SecondViewportControl(*m_state, *m_page, *TabControl1, *m_run, this);
+    wireDialogs();
 }
 
 TForm1::~TForm1()
@@ -97,7 +103,7 @@ void TForm1::wireMenus()
     connect(m_menus->ActionSave, &QAction::triggered, this, &TForm1::ActionSaveExecute);
     connect(m_menus->ActionExit, &QAction::triggered, this, &QWidget::close);
     connect(m_menus->MenuTutorial, &QAction::triggered, this, [this] {
-        MenuTutorialClick(m_help, QCoreApplication::applicationDirPath(), m_state->FormScale, this);
+        MenuTutorialClick(m_help, ProgramData::folder(), m_state->FormScale, this);
     });
     connect(m_menus->ActionStartStop, &QAction::triggered, m_run, &RunControl::ActionStartStopExecute);
     connect(m_menus->ActionZoomIn, &QAction::triggered, this, [this] {

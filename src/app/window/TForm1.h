@@ -10,6 +10,7 @@
 #include <memory>
 
 class ActivitesViewer;
+class ExportEntries;
 class GraphsRect;
 class GraphsTab;
 class MainMenus;
@@ -17,6 +18,7 @@ class TFormActivityHint;
 class THelpForm;
 class QTabWidget;
 class RunControl;
+class SecondViewportControl;
 class SimulationPage;
 struct OpenOutcome;
 
@@ -33,6 +35,7 @@ public:
     MainMenus &menus() { return *m_menus; }
     SimulationPage &page() { return *m_page; }
     RunControl &runControl() { return *m_run; }
+    SecondViewportControl &secondViewport() { return *m_secondVP; }
     QTabWidget &tabs() { return *TabControl1; }
     ActivitesViewer *activities() const { return m_activities; }
     GraphsTab &graphsTab() { return *m_graphs; }
@@ -49,6 +52,17 @@ public:
     void btOKClick();
     void ActionEnable(bool enable);
 
+    // Printing, copying and saving as a picture (TForm1Export.cpp). PrintWhat: "sim", "graphs" or "field".
+    void Print(const QString &PrintWhat);
+    void MnSaveAsImageClick();
+    void MnPrintGridClick();
+    void MnCopyGridClick();
+
+    // The settings dialogs of the Miscellaneous menu (TForm1Dialogs.cpp): each opening makes a dialog
+    // that frees itself when it closes.
+    void MnAdvOptionsClick();
+    void MnChangeVelClick();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -60,6 +74,10 @@ private:
     void wireMenus();
     void wireSwitches();
     void wirePage();
+    void wireExport();
+    QWidget *captureArea(const QString &what);
+    void wireDialogs();
+    void enableDialogEntries(bool enable);
     void FormShow();
 
     SetupControls readControls() const;
@@ -86,9 +104,11 @@ private:
     RunControl *m_run;
     QTabWidget *TabControl1;
     SimulationPage *m_page;
+    std::unique_ptr<ExportEntries> m_export;
     TFormActivityHint *m_hint;
     ActivitesViewer *m_activities;
     std::unique_ptr<GraphsTab> m_graphs;
     std::unique_ptr<THelpForm> m_help;
+    SecondViewportControl *m_secondVP = nullptr;
     bool m_shown = false;
 };

@@ -1,7 +1,9 @@
 #include "app/window/TForm1.h"
 
 #include "app/activities/ActivitesViewer.h"
+#include "app/export/ExportEntries.h"
 #include "app/files/FileCommands.h"
+#include "app/secondvp/SecondViewportControl.h"
 #include "app/services/FileDialogService.h"
 #include "app/services/UserFolders.h"
 #include "app/window/ControlPanel.h"
@@ -18,7 +20,9 @@
 
 void TForm1::ActionNewSimExecute()
 {
+    m_secondVP->closeWindow();
     const SetupControls controls = NewSimulation(*m_state);
+    m_secondVP->followBackground();
     resetWindow();
     showControls(controls);
     m_page->controlPanel()->setCamera(controls.angleDegrees, controls.distanceFraction);
@@ -29,6 +33,7 @@ void TForm1::ActionNewSimExecute()
 
 void TForm1::ActionOpenExecute()
 {
+    m_secondVP->closeWindow();
     m_state->SimulationPrepared = false;
     TabControl1->setCurrentIndex(TabSimulation);
     m_page->openDrawer();
@@ -39,11 +44,13 @@ void TForm1::ActionOpenExecute()
         return;
     resetWindow();
     ResetForOpen(*m_state, BackgroundChoice::DrawNew);
+    m_secondVP->followBackground();
     fillFromFile(path, OpenSimulation(*m_state, path), true);
 }
 
 void TForm1::OpenParamString(const QString &fileName)
 {
+    m_secondVP->closeWindow();
     resetWindow();
     // New has just drawn a star picture.
     ResetForOpen(*m_state, BackgroundChoice::Keep);
@@ -71,6 +78,7 @@ void TForm1::resetWindow()
     m_page->timeDisplay()->setText(QStringLiteral("0"));
     m_page->readout()->hide();
     ActionEnable(false);
+    m_export->reset();
     m_activities->clearHistory();
     for (int tab : {TabActivities, TabGraphs, TabField})
         TabControl1->setTabVisible(tab, false);
@@ -82,6 +90,7 @@ void TForm1::resetWindow()
 void TForm1::fillFromFile(const QString &path, const OpenOutcome &outcome, bool alsoHtm)
 {
     setWindowTitle(outcome.caption);
+    m_export->gridFilled();
     if (outcome.read) {
         const auto search = alsoHtm ? ActivitesViewer::PageSearch::HtmlThenHtm : ActivitesViewer::PageSearch::HtmlOnly;
         TabControl1->setTabVisible(TabActivities, m_activities->showPagesBeside(path, search));

@@ -5,7 +5,8 @@
 
 void TForm1::TabItem3Click()
 {
-    // The charts take the whole window: the small windows that float over the simulation go.
+    // The charts take the whole window: the activity hint goes (the second viewport's window follows the
+    // tabs itself, and the graphs' print and copy entries are ExportEntries').
     m_hint->hide();
     m_graphs->repaint();
 }

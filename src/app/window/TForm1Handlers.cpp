@@ -1,6 +1,8 @@
 #include "app/window/TForm1.h"
 
+#include "app/export/ExportEntries.h"
 #include "app/graphs/GraphsTab.h"
+#include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/Preparation.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/window/ControlPanel.h"
@@ -34,6 +36,7 @@ void TForm1::btOKClick()
     }
     showPreparedState(outcome);
     m_page->closeDrawer();
+    m_secondVP->showAfterConfirm();
 }
 
 void TForm1::showPreparedState(const PreparationOutcome &outcome)
@@ -50,6 +53,7 @@ void TForm1::showPreparedState(const PreparationOutcome &outcome)
     panel->setCamera(panel->SpinBox1->value(), outcome.distanceFraction);
     m_menus->MnReverseOrbits->setChecked(false);
     ActionEnable(true);
+    m_export->gridFilled();
     refreshTime();
     m_graphs->prepared(m_state->collection());
 }
@@ -64,6 +68,8 @@ void TForm1::ActionEnable(bool enable)
          {panel->BtnStartStop, panel->BtnZoomIn, panel->BtnZoomOut, panel->BtnDecDeltaT, panel->BtnIncDeltaT})
         button->setEnabled(enable);
     m_page->panGadget()->setArrowsEnabled(enable);
+    m_export->setSimulationControls(enable);
+    enableDialogEntries(enable);
     panel->SpinBox1->setVisible(enable);
     panel->SpinBox2->setVisible(enable);
     panel->adjustSize();
@@ -90,10 +96,12 @@ void TForm1::runningChanged(bool running)
 {
     m_page->controlPanel()->showRunning(running);
     m_page->drawerButton()->setEnabled(!running);
+    enableDialogEntries(true);
     m_menus->FileMenu->menuAction()->setEnabled(!running);
     for (QAction *action : m_menus->FileMenu->actions())
         action->setEnabled(!running && (action != m_menus->ActionSave || m_state->hasSimulation()));
     m_graphs->runningChanged(running, m_state->collection());
+    m_export->setRunning(running);
 }
 
 void TForm1::tickDrawn()

@@ -1,0 +1,92 @@
+#include "app/secondvp/SecondViewportControl.h"
+
+#include "app/secondvp/TFormSecondVP.h"
+#include "app/simulation/RunControl.h"
+#include "app/window/ControlPanel.h"
+#include "app/window/OrbitReadout.h"
+#include "app/window/ParametersDrawer.h"
+#include "app/window/SimulationPage.h"
+#include "render/SecondViewport2D.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
+
+SecondViewportControl::SecondViewportControl(ProgramState &state, SimulationPage &page, QTabWidget &tabs,
+                                             RunControl &run, QWidget *mainWindow)
+    : QObject(mainWindow)
+    , m_state(state)
+    , m_show(*page.drawer()->secondViewportBox())
+    , m_centralBody(*page.drawer()->centralBodyBox())
+    , m_mainWindow(mainWindow)
+{
+    connect(&m_show, &QCheckBox::toggled, this, &SecondViewportControl::CbSecondVPChange);
+    connect(&tabs, &QTabWidget::currentChanged, this, &SecondViewportControl::tabChanged);
+    connect(&run, &RunControl::ticked, this, &SecondViewportControl::tickDrawn);
+    ControlPanel *panel = page.controlPanel();
+    connect(panel, &ControlPanel::angleChanged, this, &SecondViewportControl::cameraChanged);
+    connect(panel, &ControlPanel::distanceChanged, this, &SecondViewportControl::cameraChanged);
+}
+
+void SecondViewportControl::closeWindow()
+{
+    if (m_window)
+        m_window->hide();
+}
+
+void SecondViewportControl::showAfterConfirm()
+{
+    closeWindow();
+    TCelObjCollection &c = m_state.collection();
+    if (m_centralBody.currentIndex() < 0 && m_centralBody.count() > 0)
+        m_centralBody.setCurrentIndex(0);
+    // Saving keeps the choice even when the window is not asked for.
+    c.SecondViewportCentralBody = CentralCelObjFor(m_centralBody.currentIndex(), c.AllCelObj.size());
+    if (!c.SecondViewport)
+        return;
+    if (!m_window) {
+        const QRect geometry = SecondWindowGeometry(m_mainWindow->geometry(),
+                                                    {m_state.MainViewport.width(), m_state.MainViewport.height()},
+                                                    OrbitReadout::PanelWidth);
+        m_window = new TFormSecondVP(m_state, m_centralBody, geometry, m_mainWindow);
+    }
+    m_window->show();
+}
+
+void SecondViewportControl::followBackground()
+{
+    if (!m_window)
+        return;
+    m_window->viewport().BackgroundFileNr = m_state.MainViewport.BackgroundFileNr;
+    if (windowShows())
+        m_window->redraw();
+}
+
+void SecondViewportControl::CbSecondVPChange(bool checked) { m_state.collection().SecondViewport = checked; }
+
+void SecondViewportControl::tabChanged(int index)
+{
+    if (!m_window)
+        return;
+    // The Simulation tab comes first.
+    if (index != 0) {
+        m_window->hide();
+        return;
+    }
+    if (m_state.collection().SecondViewport && m_state.hasSimulation())
+        m_window->show();
+}
+
+bool SecondViewportControl::windowShows() const { return m_window && m_window->isVisible(); }
+
+void SecondViewportControl::tickDrawn()
+{
+    if (windowShows())
+        m_window->drawTick();
+}
+
+void SecondViewportControl::cameraChanged()
+{
+    if (windowShows() && m_state.hasSimulation())
+        m_window->redraw();
+}

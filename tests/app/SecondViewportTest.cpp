@@ -1,0 +1,192 @@
+#include "MainWindowFixture.h"
+
+#include "app/secondvp/SecondViewportControl.h"
+#include "app/secondvp/TFormSecondVP.h"
+#include "app/simulation/RunControl.h"
+#include "app/window/ControlPanel.h"
+#include "app/window/MainMenus.h"
+#include "app/window/ParametersDrawer.h"
+#include "app/window/SimulationPage.h"
+#include "app/window/ViewportWidget.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+const QString kExample = QStringLiteral(ZENTAVO_EXAMPLES_DIR) + QStringLiteral("/SunEarthMoon.simx");
+constexpr int Earth = 2;  // "Center of mass", "Sun", "Earth", "Moon"
+
+// The main window with Sun, Earth and Moon opened, as a user sets up the second view and runs it.
+class SecondViewportTest : public MainWindowTest {
+protected:
+    void open(const QString &path)
+    {
+        dialogs.answers << path;
+        window->menus().ActionOpen->trigger();
+    }
+    ParametersDrawer &drawer() { return *window->page().drawer(); }
+    // Ticks "Show", picks the central body and presses OK.
+    void showFrom(int choice)
+    {
+        if (!drawer().secondViewportBox()->isChecked())
+            drawer().secondViewportBox()->click();
+        drawer().centralBodyBox()->setCurrentIndex(choice);
+        QTest::mouseClick(drawer().okButton(), Qt::LeftButton);
+        ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
+    }
+    TFormSecondVP *secondWindow() { return window->secondViewport().window(); }
+    TViewport2D &secondViewport() { return secondWindow()->viewport(); }
+    void runTicks(int ticks)
+    {
+        RunControl &run = window->runControl();
+        run.ActionStartStopExecute();
+        for (int k = 0; k < ticks; ++k)
+            run.RunSimulation();
+        run.ActionStartStopExecute();
+    }
+    QPointF viewCentre() { return {secondViewport().width() / 2.0, secondViewport().height() / 2.0}; }
+    QPointF centreOfBody(int i) { return secondViewport().BodyImages[size_t(i)].rect().center(); }
+};
+
+double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+
+TEST_F(SecondViewportTest, SeenFromEarthTheEarthStaysInTheMiddleWhileTheSunCirclesIt)
+{
+    start();
+    open(kExample);
+    showFrom(Earth);
+    ASSERT_NE(secondWindow(), nullptr);
+    TFormSecondVP &form = *secondWindow();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Central body: Earth"));
+    const TViewport2D &main = window->state().MainViewport;
+    EXPECT_EQ(form.size(), QSize(int(std::nearbyint(main.width() / 3)), int(std::nearbyint(main.height() / 2.5))));
+
+    runTicks(40);
+    EXPECT_LT(distance(centreOfBody(1), viewCentre()), 1.0);
+    const double sunDistance = distance(centreOfBody(0), viewCentre());
+    EXPECT_GT(sunDistance, 10.0);
+    runTicks(40);
+    EXPECT_LT(distance(centreOfBody(1), viewCentre()), 1.0);
+    EXPECT_NEAR(distance(centreOfBody(0), viewCentre()), sunDistance, 0.05 * sunDistance) << "a circle around the Earth";
+
+    // No hover readout in the second view.
+    QTest::mouseMove(form.view(), centreOfBody(0).toPoint());
+    EXPECT_FALSE(form.view()->infoMemo()->isVisible());
+
+    // A new camera angle tilts the second view too.
+    const QPointF before = centreOfBody(0);
+    window->page().controlPanel()->SpinBox1->setValue(60);
+    EXPECT_NE(centreOfBody(0), before);
+    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+TEST_F(SecondViewportTest, OtherTabsHideTheWindowClosingOnlyHidesItAndNewClosesIt)
+{
+    start();
+    open(kExample);
+    showFrom(Earth);
+    TFormSecondVP *form = secondWindow();
+    ASSERT_NE(form, nullptr);
+    window->tabs().setTabVisible(2, true);
+    window->tabs().setCurrentIndex(2);
+    EXPECT_FALSE(form->isVisible());
+    window->tabs().setCurrentIndex(0);
+    EXPECT_TRUE(form->isVisible());
+
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(secondWindow(), form) << "kept for the next show";
+    QTest::mouseClick(drawer().okButton(), Qt::LeftButton);
+    EXPECT_TRUE(form->isVisible()) << "the next confirmation shows it again";
+
+    window->menus().ActionNewSim->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(drawer().secondViewportBox()->isChecked());
+    window->tabs().setCurrentIndex(0);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(SecondViewportTest, AZoomedSecondViewIsSavedAndReopenedWithItsCentralBody)
+{
+    start();
+    open(kExample);
+    showFrom(Earth);
+    const float scale = window->state().collection().SecondViewportScale;
+    ASSERT_GT(scale, 0.0f);
+    for (int k = 0; k < 3; ++k)
+        QTest::mouseClick(secondWindow()->BtnZoomIn, Qt::LeftButton);
+    EXPECT_NEAR(secondViewport().MyCelObjCollection.ScaleFactor, 0.729 * scale, 1e-6 * scale);
+    const float zoomed = window->state().collection().SecondViewportScale;
+    EXPECT_NEAR(zoomed, 0.729 * scale, 1e-6 * scale);
+    EXPECT_FLOAT_EQ(float(window->state().collection().ScaleFactor), scale) << "the main view keeps its zoom";
+
+    const QString saved = tempPath(QStringLiteral("FromEarth.simx"));
+    dialogs.answers << saved;
+    window->menus().ActionSave->trigger();
+    window->menus().ActionNewSim->trigger();
+    open(saved);
+    EXPECT_TRUE(drawer().secondViewportBox()->isChecked());
+    EXPECT_EQ(drawer().centralBodyBox()->currentIndex(), Earth);
+    QTest::mouseClick(drawer().okButton(), Qt::LeftButton);
+    ASSERT_TRUE(secondWindow()->isVisible());
+    EXPECT_EQ(secondWindow()->windowTitle(), QStringLiteral("Central body: Earth"));
+    EXPECT_EQ(secondViewport().MyCelObjCollection.ScaleFactor, double(zoomed));
+    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+TEST_F(SecondViewportTest, ACentralBodyThatNamesNoBodyOpensAsTheCentreOfMassWithItsMarker)
+{
+    QFile example(kExample);
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    QByteArray text = example.readAll();
+    text.replace(R"("SecondViewport":false,"SecondViewportCentralBody":"1")",
+                 R"("SecondViewport":true,"SecondViewportCentralBody":"7")");
+    ASSERT_TRUE(text.contains(R"("SecondViewportCentralBody":"7")"));
+    const QString path = tempPath(QStringLiteral("NoSuchBody.simx"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    start();
+    open(path);
+    EXPECT_EQ(drawer().centralBodyBox()->currentIndex(), 0);
+    QTest::mouseClick(drawer().okButton(), Qt::LeftButton);
+    ASSERT_NE(secondWindow(), nullptr);
+    EXPECT_TRUE(secondWindow()->isVisible());
+    EXPECT_EQ(secondWindow()->windowTitle(), QStringLiteral("Central body: Center of mass"));
+    // The file hides the main view's marker; seen from the centre of mass it shows.
+    EXPECT_FALSE(window->state().collection().CMObj.Visible);
+    EXPECT_TRUE(secondViewport().CMImage.Visible);
+    EXPECT_LT(distance(secondViewport().CMImage.rect().center(), viewCentre()), 1.0);
+}
+
+TEST_F(SecondViewportTest, WithoutShowTheChoiceIsKeptForSavingAndNoWindowOpens)
+{
+    start();
+    open(kExample);
+    drawer().centralBodyBox()->setCurrentIndex(3);
+    QTest::mouseClick(drawer().okButton(), Qt::LeftButton);
+    ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
+    EXPECT_EQ(secondWindow(), nullptr);
+    EXPECT_FALSE(window->state().collection().SecondViewport);
+    EXPECT_EQ(window->state().collection().SecondViewportCentralBody, 2);
+}
+
+TEST(SecondWindowGeometry, OpensLeftOfTheReadoutAndKeepsInsideTheMainWindow)
+{
+    EXPECT_EQ(SecondWindowGeometry(QRect(0, 0, 1600, 900), QSizeF(1575, 820), 230),
+              QRect(1600 - 525 - 340, 100, 525, 328));
+    EXPECT_EQ(SecondWindowGeometry(QRect(50, 20, 300, 300), QSizeF(300, 250), 230).topLeft(), QPoint(50, 120));
+}
+
+} // namespace
