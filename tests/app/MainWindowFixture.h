@@ -19,9 +19,9 @@
 // Answers the file dialogs in the user's place and remembers where each one started.
 class FakeFileDialogs : public FileDialogService {
 public:
-    QString choose(const FileDialogSpec &spec, const QString &initialPath, QWidget *) override
+    QString choose(const FileDialogSpec &request, const QString &initialPath, QWidget *) override
     {
-        asked.push_back({spec.filter, initialPath});
+        asked.push_back({request.filter, initialPath});
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
     QStringList answers;  // an empty answer cancels

@@ -10,12 +10,12 @@ const FileDialogSpec SaveSimDialog{FileDialogSpec::Kind::Save, QStringLiteral("S
 const FileDialogSpec SaveImageDialog{FileDialogSpec::Kind::Save, QStringLiteral("Image file (*.png)"),
                                      QStringLiteral("png")};
 
-QString QtFileDialogService::choose(const FileDialogSpec &spec, const QString &initialPath, QWidget *parent)
+QString QtFileDialogService::choose(const FileDialogSpec &request, const QString &initialPath, QWidget *parent)
 {
     QFileDialog dialog(parent);
-    dialog.setNameFilter(spec.filter);
-    dialog.setDefaultSuffix(spec.defaultSuffix);
-    if (spec.kind == FileDialogSpec::Kind::Open) {
+    dialog.setNameFilter(request.filter);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (request.kind == FileDialogSpec::Kind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setDirectory(initialPath);

@@ -22,10 +22,10 @@ class FileDialogService {
 public:
     virtual ~FileDialogService() = default;
     // The chosen path, or an empty text when the user cancelled. initialPath is a folder or a proposed file.
-    virtual QString choose(const FileDialogSpec &spec, const QString &initialPath, QWidget *parent) = 0;
+    virtual QString choose(const FileDialogSpec &request, const QString &initialPath, QWidget *parent) = 0;
 };
 
 class QtFileDialogService : public FileDialogService {
 public:
-    QString choose(const FileDialogSpec &spec, const QString &initialPath, QWidget *parent) override;
+    QString choose(const FileDialogSpec &request, const QString &initialPath, QWidget *parent) override;
 };
