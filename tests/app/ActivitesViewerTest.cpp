@@ -4,6 +4,7 @@
 #include "app/services/PagePrintService.h"
 #include "app/activities/TMyHtPanel.h"
 #include "app/services/URLOpen.h"
+#include "RecordingUrlOpen.h"
 #include "tests/core/RecordingSink.h"
 #include "tests/files/TempFolder.h"
 
@@ -15,19 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Records the addresses the browser would open.
-class RecordingUrlOpen : public UrlOpenService {
-public:
-    RecordingUrlOpen() { UrlOpenService::install(this); }
-    ~RecordingUrlOpen() override { UrlOpenService::install(nullptr); }
-    bool open(const QString &url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    QStringList opened;
-};
 
 // Records what would be printed instead of asking for a printer.
 class RecordingPrint : public PagePrintService {

@@ -108,14 +108,12 @@ TEST_F(SettingsDialogsWindowTest, OkRedrawsTheFieldViewOnlyWhileItIsOnShow)
 {
     start();
     typeSunAndEarth();
+    window->page().drawer()->fieldBox()->setChecked(true);
     pressOK();
-    TViewport2D fieldView{TViewport2D::Kind::Field, 400.0f, 300.0f, 1.0f};
-    auto *field = new FieldPanel(fieldView, NumberLocale::point(), window->PanelField);
-    field->resize(400, 300);
-    field->show();
+    FieldPanel *field = window->fieldPanel();
     QTabWidget &tabs = window->tabs();
-    const int fieldTab = tabs.indexOf(window->PanelField);
-    tabs.setTabVisible(fieldTab, true);
+    const int fieldTab = TForm1::TabField;
+    ASSERT_TRUE(tabs.isTabVisible(fieldTab));
     // A drawing hides the click readout: a readout still shown means no drawing happened.
     const auto confirmOptions = [&] {
         field->MemoField()->show();

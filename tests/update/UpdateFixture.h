@@ -1,8 +1,8 @@
 #pragma once
 
 #include "LoopbackHttpServer.h"
+#include "../app/RecordingUrlOpen.h"
 #include "../core/RecordingSink.h"
-#include "app/services/URLOpen.h"
 #include "app/update/InstallerFile.h"
 #include "app/update/UpdateSettings.h"
 
@@ -20,20 +20,6 @@ inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 50
 {
     return QTest::qWaitFor(condition, timeoutMs);
 }
-
-// Records what the desktop would have been asked to open, and answers as told.
-class RecordingLauncher : public UrlOpenService {
-public:
-    RecordingLauncher() { UrlOpenService::install(this); }
-    ~RecordingLauncher() override { UrlOpenService::install(nullptr); }
-    bool open(const QString &url) override
-    {
-        opened << url;
-        return succeeds;
-    }
-    QStringList opened;
-    bool succeeds = true;
-};
 
 // A loopback update server, a main window, the recorded messages and launches, and an installer
 // folder of the test's own (tests run side by side).
@@ -60,7 +46,7 @@ protected:
     QTemporaryDir downloadFolder;
     LoopbackHttpServer server;
     RecordingSink sink;
-    RecordingLauncher launcher;
+    RecordingUrlOpen launcher;
     QWidget mainWindow;
     PendingInstaller pending;
 };

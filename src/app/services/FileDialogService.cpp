@@ -13,6 +13,8 @@ const FileDialogSpec SaveImageDialog{FileDialogSpec::Kind::Save, QStringLiteral(
 QString QtFileDialogService::choose(const FileDialogSpec &request, const QString &initialPath, QWidget *parent)
 {
     QFileDialog dialog(parent);
+    // Above the help and hint windows, which stay on top of the main window.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (request.kind == FileDialogSpec::Kind::Open) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/update/InstallerFile.h"
 #include "core/DataRecords.h"
 #include "core/NumberLocale.h"
 #include "core/TCelObjCollection.h"
@@ -9,7 +10,8 @@
 #include <array>
 
 // The program-wide state every part of the program reaches through the main window: the set-up record,
-// the camera, the main viewport with its live collection, and the flags that say where the user is in
+// the camera, the main viewport with its live collection, the field view's viewport, an installer waiting
+// for the program's end, and the flags that say where the user is in
 // the road from a set-up to a run. User-interface thread only (the background axes task reads the
 // viewport under the drawing lock).
 class ProgramState {
@@ -28,6 +30,8 @@ public:
     TCamera2D Camera;
     TSimulationData SimulationData;
     TViewport2D MainViewport;
+    TViewport2D FieldViewport;  // the field is computed from the main collection; its own stays empty
+    PendingInstaller Installer;
 
     TCelObjCollection &collection() { return MainViewport.MyCelObjCollection; }
     const TCelObjCollection &collection() const { return MainViewport.MyCelObjCollection; }

@@ -69,8 +69,9 @@ MainMenus::MainMenus(QMainWindow *window)
     for (QAction *dialogEntry : {MnChangeVel, MnAdvOptions})
         dialogEntry->setEnabled(false);
 
-    QMenu *help = bar->addMenu(QStringLiteral("Help"));
-    MenuTutorial = entry(help, QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
+    HelpMenu = bar->addMenu(QStringLiteral("Help"));
+    MenuTutorial = entry(HelpMenu, QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
+    MnCheckUpdates = entry(HelpMenu, QStringLiteral("Check For Updates"));
 
     ActionStartStop = new QAction(QStringLiteral("Start"), this);
     ActionStartStop->setToolTip(QStringLiteral("Start or stop the simulation."));

@@ -15,7 +15,8 @@ class QMenu;
 // export, print and copy entries, Exit), Show
 // (the display switches and the readout's Speed, Acceleration, Distance and Energy) and Miscellaneous
 // (Time in Seconds, Variable Time Interval, Reverse Orbits, Change Velocities..., Advanced Options...) and
-// Help, with their shortcuts and check marks, and the control panel's Start/Stop and zoom actions.
+// Help (Help, Check For Updates), with their shortcuts and check marks, and the control panel's Start/Stop
+// and zoom actions.
 class MainMenus : public QObject {
     Q_OBJECT
 public:
@@ -29,9 +30,10 @@ public:
     QAction *MnSpeed, *MnAcc, *MnDist, *MnEnergy;
     QAction *MnVelVector, *MnAccVector;
     QAction *MenuSeconds, *MenuVarDt, *MnReverseOrbits;
-    QAction *MenuTutorial;
+    QAction *MenuTutorial, *MnCheckUpdates;
     QAction *MnChangeVel, *MnAdvOptions;  // open the settings dialogs
     QMenu *FileMenu;
+    QMenu *HelpMenu;
 
     // Every check entry with the switch it stands for.
     using Switch = bool TCollectionOptions::*;

@@ -8,6 +8,8 @@
 #include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/RunControl.h"
 #include "app/simulation/SimulationControls.h"
+#include "app/update/FormWebUpdate.h"
+#include "app/update/UpdateCheck.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
 #include "app/window/ParametersDrawer.h"
@@ -36,6 +38,7 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     setWindowTitle(QStringLiteral("Zentavo"));
     setWindowIcon(ProgramIcon(QStringLiteral("Zentavo")));
     setMinimumSize(200, 200);
+    ProgramFolder = ProgramData::folder();
     resize(1600, 900);
     buildTabs();
     wireMenus();
@@ -45,11 +48,15 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     // After wirePage: the camera boxes change the camera before the second view redraws.
     m_secondVP = new SecondViewportControl(*m_state, *m_page, *TabControl1, *m_run, this);
     wireDialogs();
+    buildFieldTab();
+    wireHelpMenu();
 }
 
 TForm1::~TForm1()
 {
     m_state->MainViewport.TimerViewPort.stop();
+    // A download still running writes into the state's pending installer as it is abandoned.
+    delete m_updateCheck->updateWindow();
     // The widgets show the state's viewport: they go first.
     delete TabControl1;
 }
@@ -90,10 +97,12 @@ void TForm1::tabChanged(int index)
         return;
     }
     m_activities->deactivate();
-    if (index == TabSimulation)
+    if (index == TabSimulation || index == TabGraphs)
         m_hint->hide();
     if (index == TabGraphs)
         TabItem3Click();
+    if (index == TabField)
+        TabItem4Click();
 }
 
 void TForm1::wireMenus()
@@ -102,9 +111,6 @@ void TForm1::wireMenus()
     connect(m_menus->ActionOpen, &QAction::triggered, this, &TForm1::ActionOpenExecute);
     connect(m_menus->ActionSave, &QAction::triggered, this, &TForm1::ActionSaveExecute);
     connect(m_menus->ActionExit, &QAction::triggered, this, &QWidget::close);
-    connect(m_menus->MenuTutorial, &QAction::triggered, this, [this] {
-        MenuTutorialClick(m_help, ProgramData::folder(), m_state->FormScale, this);
-    });
     connect(m_menus->ActionStartStop, &QAction::triggered, m_run, &RunControl::ActionStartStopExecute);
     connect(m_menus->ActionZoomIn, &QAction::triggered, this, [this] {
         if (ZoomIn(*m_state, float(width()), float(height())))
@@ -180,6 +186,7 @@ void TForm1::FormShow()
 {
     m_state->FormScale = float(devicePixelRatioF());
     m_state->MainViewport.setFormScale(m_state->FormScale);
+    m_state->FieldViewport.setFormScale(m_state->FormScale);
     m_state->VarDtHintPending = true;
     ActionNewSimExecute();
     if (!m_arguments.isEmpty() && QFileInfo(m_arguments.constFirst()).isFile())

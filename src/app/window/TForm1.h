@@ -11,15 +11,18 @@
 
 class ActivitesViewer;
 class ExportEntries;
+class FieldPanel;
 class GraphsRect;
 class GraphsTab;
 class MainMenus;
+class QPlainTextEdit;
 class TFormActivityHint;
 class THelpForm;
 class QTabWidget;
 class RunControl;
 class SecondViewportControl;
 class SimulationPage;
+class UpdateCheck;
 struct OpenOutcome;
 
 // The main window: the menus, the four tabs and the Simulation tab's page, wired to the program state,
@@ -31,6 +34,8 @@ public:
     TForm1(ProgramServices services, NumberLocale locale, QStringList arguments = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
+    enum Tab { TabSimulation, TabActivities, TabGraphs, TabField };
+
     ProgramState &state() { return *m_state; }
     MainMenus &menus() { return *m_menus; }
     SimulationPage &page() { return *m_page; }
@@ -41,6 +46,12 @@ public:
     GraphsTab &graphsTab() { return *m_graphs; }
     ::GraphsRect *GraphsRect = nullptr;  // the Graphs tab's content area
     QWidget *PanelField = nullptr;  // the Gravitational Field tab's content area
+    FieldPanel *fieldPanel() const { return m_fieldPanel; }
+    TFormActivityHint *activityHint() const { return m_hint; }
+    THelpForm *helpWindow() const { return m_help.get(); }
+    UpdateCheck *updateCheck() const { return m_updateCheck; }
+    QPlainTextEdit *MemoWait = nullptr;  // the update check's notice, over whichever tab shows
+    QString ProgramFolder;               // the program's data folder, which holds "Help"
 
     // File commands (TForm1Files.cpp).
     void ActionNewSimExecute();
@@ -63,13 +74,17 @@ public:
     void MnAdvOptionsClick();
     void MnChangeVelClick();
 
+    // The field tab (TForm1Field.cpp) and the Help menu (TForm1HelpMenu.cpp).
+    void TabItem4Click();
+    void CbFieldClick();
+    void MenuTutorialClick();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    enum Tab { TabSimulation, TabActivities, TabGraphs, TabField };
-
     void buildTabs();
     void wireMenus();
     void wireSwitches();
@@ -79,6 +94,10 @@ private:
     void wireDialogs();
     void enableDialogEntries(bool enable);
     void FormShow();
+    void buildFieldTab();
+    void refreshFieldTab();
+    void clearFieldTab();
+    void wireHelpMenu();
 
     SetupControls readControls() const;
     void showControls(const SetupControls &controls);
@@ -110,5 +129,7 @@ private:
     std::unique_ptr<GraphsTab> m_graphs;
     std::unique_ptr<THelpForm> m_help;
     SecondViewportControl *m_secondVP = nullptr;
+    FieldPanel *m_fieldPanel = nullptr;
+    UpdateCheck *m_updateCheck = nullptr;
     bool m_shown = false;
 };

@@ -42,9 +42,8 @@ void TForm1::MnAdvOptionsClick()
     auto *dialog = new TOptionsForm(*m_state, m_page->drawer()->fieldBox()->isEnabled(), this);
     // A field view on show takes the new field switches at once.
     connect(dialog, &TOptionsForm::applied, this, [this] {
-        auto *field = findChild<FieldPanel *>();
-        if (field && field->isVisible())
-            field->drawField(m_state->MainViewport, m_state->collection());
+        if (m_fieldPanel->isVisible())
+            m_fieldPanel->drawField(m_state->MainViewport, m_state->collection());
     });
     openModal(*dialog, *m_page->controlPanel());
 }

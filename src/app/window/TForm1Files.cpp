@@ -80,9 +80,11 @@ void TForm1::resetWindow()
     ActionEnable(false);
     m_export->reset();
     m_activities->clearHistory();
+    clearFieldTab();
+    // Back on the Simulation tab first, so that hiding the others never makes one of them current.
+    TabControl1->setCurrentIndex(TabSimulation);
     for (int tab : {TabActivities, TabGraphs, TabField})
         TabControl1->setTabVisible(tab, false);
-    TabControl1->setCurrentIndex(TabSimulation);
     m_page->drawer()->grid()->ResetGrid();
     m_page->openDrawer();
 }

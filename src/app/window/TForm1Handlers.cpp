@@ -29,6 +29,7 @@ void TForm1::btOKClick()
     const SetupControls controls = readControls();
     const PreparationOutcome outcome = ConfirmSetup(*m_state, grid->BodyRecords(), controls);
     m_page->drawer()->setCenterOfWindow(outcome.centerOfWindow);
+    refreshFieldTab();
     m_page->view()->update();
     if (!outcome.ok) {
         m_page->drawer()->focusDriftText(FirstBadDriftText(controls, m_state->locale));
@@ -97,6 +98,7 @@ void TForm1::runningChanged(bool running)
     m_page->controlPanel()->showRunning(running);
     m_page->drawerButton()->setEnabled(!running);
     enableDialogEntries(true);
+    refreshFieldTab();
     m_menus->FileMenu->menuAction()->setEnabled(!running);
     for (QAction *action : m_menus->FileMenu->actions())
         action->setEnabled(!running && (action != m_menus->ActionSave || m_state->hasSimulation()));

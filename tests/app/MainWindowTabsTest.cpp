@@ -1,0 +1,271 @@
+#include "MainWindowFixture.h"
+#include "RecordingUrlOpen.h"
+
+#include "app/activities/ActivitesViewer.h"
+#include "app/activities/ActivityHint.h"
+#include "app/activities/FormHelp.h"
+#include "app/activities/TMyHtPanel.h"
+#include "app/field/FieldPanel.h"
+#include "app/simulation/RunControl.h"
+#include "app/update/FormWebUpdate.h"
+#include "app/update/UpdateCheck.h"
+#include "app/window/ControlPanel.h"
+#include "app/window/MainMenus.h"
+#include "app/window/ParametersDrawer.h"
+#include "app/window/SimulationPage.h"
+#include "app/window/ViewportWidget.h"
+#include "field/GravitationalField.h"
+#include "render/DrawingScene.h"
+#include "tests/update/LoopbackHttpServer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QToolButton>
+
+
+namespace {
+
+const QString kData = QStringLiteral(ZENTAVO_TEST_DATA_DIR);
+
+std::string page(const std::string &title) { return "<html><head><title>" + title + "</title></head></html>"; }
+
+int pixelsOf(TViewport2D &viewport, QRgb colour)
+{
+    std::lock_guard<std::mutex> lock(DrawingScene::drawingLock());
+    const QImage &picture = viewport.picture();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixel(x, y) == colour;
+    return count;
+}
+
+class FieldTabTest : public MainWindowTest {
+protected:
+    QCheckBox &fieldBox() { return *window->page().drawer()->fieldBox(); }
+    bool fieldTabVisible() { return window->tabs().isTabVisible(TForm1::TabField); }
+    bool fieldTabEnabled() { return window->tabs().isTabEnabled(TForm1::TabField); }
+    void pressOK() { QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton); }
+    // On the box itself: the widget reaches past its caption, where a click does nothing.
+    void clickFieldBox() { QTest::mouseClick(&fieldBox(), Qt::LeftButton, {}, QPoint(6, fieldBox().height() / 2)); }
+};
+
+TEST_F(FieldTabTest, APlanarSetUpOffersTheFieldWhichIsDrawnAndReadAndLockedWhileRunning)
+{
+    start();
+    typeSunAndEarth();
+    clickFieldBox();
+    EXPECT_TRUE(fieldBox().isChecked());
+    EXPECT_TRUE(fieldBox().isEnabled());
+    EXPECT_FALSE(fieldTabVisible());
+    pressOK();
+    ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
+    ASSERT_TRUE(fieldTabVisible());
+    EXPECT_TRUE(fieldTabEnabled());
+
+    window->tabs().setCurrentIndex(TForm1::TabField);
+    FieldPanel &panel = *window->fieldPanel();
+    EXPECT_EQ(panel.size(), window->page().view()->size()) << "the bodies land where the main view drew them";
+    EXPECT_GT(pixelsOf(window->state().FieldViewport, FieldLineColour), 1000);
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(200, 150));
+    ASSERT_TRUE(panel.MemoField()->isVisible());
+    EXPECT_TRUE(panel.MemoField()->toPlainText().contains(QStringLiteral("Distance to Earth")));
+
+    window->tabs().setCurrentIndex(TForm1::TabSimulation);
+    QTest::mouseClick(window->page().controlPanel()->BtnStartStop, Qt::LeftButton);
+    ASSERT_TRUE(window->state().isRunning());
+    EXPECT_TRUE(fieldTabVisible());
+    EXPECT_FALSE(fieldTabEnabled());
+    QTest::mouseClick(window->page().controlPanel()->BtnStartStop, Qt::LeftButton);
+    EXPECT_TRUE(fieldTabEnabled());
+
+    // The tab's own drawer button leads back to the set-up.
+    window->tabs().setCurrentIndex(TForm1::TabField);
+    QTest::mouseClick(window->PanelField->findChild<QPushButton *>(QStringLiteral("BtnFieldMultiView")), Qt::LeftButton);
+    EXPECT_EQ(window->tabs().currentIndex(), TForm1::TabSimulation);
+    EXPECT_TRUE(window->page().isDrawerOpen());
+
+    window->menus().ActionNewSim->trigger();
+    EXPECT_FALSE(fieldTabVisible());
+    EXPECT_EQ(pixelsOf(window->state().FieldViewport, FieldLineColour), 0);
+    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+TEST_F(FieldTabTest, ABodyOutOfThePlaneRefusesTheFieldWithItsMessage)
+{
+    start();
+    typeSunAndEarth();
+    typeCell(1, TMyGrid::PosZCol, QStringLiteral("1e3"));
+    clickFieldBox();
+    EXPECT_EQ(sink.only(), "Can only show the field when all positions are in the xy-plane.");
+    EXPECT_FALSE(fieldBox().isChecked());
+    EXPECT_FALSE(fieldBox().isEnabled());
+    pressOK();
+    ASSERT_TRUE(window->state().SimulationPrepared);
+    EXPECT_FALSE(fieldTabVisible());
+    EXPECT_FALSE(window->state().collection().Options.ShowField);
+}
+
+// A simulation file with activity pages of the same name beside it.
+class ActivitiesTabTest : public MainWindowTest {
+protected:
+    QString activity(const QString &name, const QStringList &pages)
+    {
+        const QString file = tempPath(name + QStringLiteral(".simx"));
+        QFile::copy(kData + QStringLiteral("/TwoEqualStars.simx"), file);
+        for (const QString &extension : pages)
+            TempFolder::write(tempPath(name + extension).toStdString(), page((name + extension).toStdString()));
+        return file;
+    }
+    bool activitiesTabVisible() { return window->tabs().isTabVisible(TForm1::TabActivities); }
+    QStringList history() { return window->activities()->panel()->FileHistory; }
+};
+
+TEST_F(ActivitiesTabTest, OpenShowsThePagesBesideTheFileAndNewHidesThem)
+{
+    const QString binary = activity(QStringLiteral("Binary"), {QStringLiteral(".html"), QStringLiteral(".htm")});
+    start();
+    dialogs.answers << binary;
+    window->menus().ActionOpen->trigger();
+    ASSERT_TRUE(activitiesTabVisible());
+    EXPECT_EQ(history(), (QStringList{tempPath(QStringLiteral("Binary.html")), tempPath(QStringLiteral("Binary.htm"))}));
+    EXPECT_EQ(window->tabs().currentIndex(), TForm1::TabSimulation) << "the set-up comes first";
+
+    window->tabs().setCurrentIndex(TForm1::TabActivities);
+    EXPECT_TRUE(window->activities()->TimerHTML().isActive());
+    window->activityHint()->showHint(tempPath(QStringLiteral("Binary.html")), window.get());
+    window->tabs().setCurrentIndex(TForm1::TabSimulation);
+    EXPECT_FALSE(window->activities()->TimerHTML().isActive());
+    EXPECT_FALSE(window->activityHint()->isVisible());
+
+    const QString lonely = activity(QStringLiteral("Lonely"), {});
+    dialogs.answers << lonely;
+    window->menus().ActionOpen->trigger();
+    EXPECT_FALSE(activitiesTabVisible());
+    EXPECT_TRUE(history().isEmpty());
+
+    dialogs.answers << binary;
+    window->menus().ActionOpen->trigger();
+    window->tabs().setCurrentIndex(TForm1::TabActivities);
+    window->menus().ActionNewSim->trigger();
+    EXPECT_FALSE(activitiesTabVisible());
+    EXPECT_EQ(window->tabs().currentIndex(), TForm1::TabSimulation);
+    EXPECT_TRUE(history().isEmpty());
+    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+TEST_F(ActivitiesTabTest, TheCommandLineLooksOnlyForTheHtmlPage)
+{
+    const QString old = activity(QStringLiteral("Old"), {QStringLiteral(".htm")});
+    start({old});
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - Old"));
+    EXPECT_FALSE(activitiesTabVisible());
+    dialogs.answers << old;
+    window->menus().ActionOpen->trigger();
+    EXPECT_TRUE(activitiesTabVisible());
+}
+
+TEST_F(ActivitiesTabTest, AResizeMadeOnAnotherTabReachesTheFieldAndItsBodies)
+{
+    start();
+    dialogs.answers << activity(QStringLiteral("Binary"), {QStringLiteral(".html")});
+    window->menus().ActionOpen->trigger();
+    window->page().drawer()->fieldBox()->setChecked(true);
+    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    ASSERT_TRUE(window->tabs().isTabVisible(TForm1::TabField)) << sink.only();
+    window->tabs().setCurrentIndex(TForm1::TabActivities);
+    window->resize(1000, 700);
+    QCoreApplication::processEvents();
+    window->tabs().setCurrentIndex(TForm1::TabField);
+    const TViewport2D &main = window->state().MainViewport;
+    EXPECT_EQ(QSizeF(main.width(), main.height()), QSizeF(window->fieldPanel()->size()));
+    // The two stars lie left and right of the middle, on the middle row, in the field as in the main view.
+    const TCelObjCollection &c = window->state().collection();
+    EXPECT_NEAR(c.AllCelObj[0].PrevScreenPos.Y, window->fieldPanel()->height() / 2.0, 1.0);
+}
+
+TEST_F(MainWindowTest, F1ShowsTheManualOrSaysItIsMissing)
+{
+    start();
+    window->ProgramFolder = root();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(sink.only(), "Could not find the help file.");
+    EXPECT_EQ(window->helpWindow(), nullptr);
+
+    QDir(root()).mkpath(QStringLiteral("Help"));
+    TempFolder::write(tempPath(QStringLiteral("Help/Help.html")).toStdString(), page("Manual"));
+    window->menus().MenuTutorial->trigger();
+    ASSERT_NE(window->helpWindow(), nullptr);
+    EXPECT_TRUE(window->helpWindow()->isVisible());
+    EXPECT_EQ(window->helpWindow()->HtPanel1()->documentTitle(), QStringLiteral("Manual"));
+    EXPECT_EQ(sink.messages.size(), 1u);
+}
+
+// The user's own update.ini, which wins over the one beside the executable, for the test's lifetime.
+class UserUpdateSettings {
+public:
+    explicit UserUpdateSettings(const QUrl &versionUrl)
+        : m_folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Zentavo 3"))
+    {
+        QDir().mkpath(m_folder);
+        TempFolder::write(file().toStdString(), "[Update]\nVersionNumberURL=" + versionUrl.toString().toStdString() +
+                                                    "\nTimeoutSeconds=5\n");
+    }
+    ~UserUpdateSettings() { QFile::remove(file()); }
+
+private:
+    QString file() const { return m_folder + QStringLiteral("/update.ini"); }
+    QString m_folder;
+};
+
+TEST_F(MainWindowTest, CheckForUpdatesAsksTheConfiguredServerUnderItsNotice)
+{
+    LoopbackHttpServer server;
+    LoopbackHttpServer::Route version;
+    version.body = "311";
+    server.route(QStringLiteral("/version"), version);
+    const UserUpdateSettings settings(server.url(QStringLiteral("/version")));
+    start();
+    const QList<QAction *> help = window->menus().HelpMenu->actions();
+    ASSERT_GE(help.size(), 2);
+    EXPECT_EQ(help[0]->text(), QStringLiteral("Help"));
+    EXPECT_EQ(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(help[1]->text(), QStringLiteral("Check For Updates"));
+    EXPECT_FALSE(window->MemoWait->isVisible());
+
+    QSignalSpy finished(window->updateCheck(), &UpdateCheck::checkFinished);
+    help[1]->trigger();
+    EXPECT_TRUE(window->MemoWait->isVisible());
+    EXPECT_EQ(window->MemoWait->toPlainText(), QStringLiteral("Contacting server. Please wait..."));
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(sink.only(), "No new version is available.");
+    EXPECT_FALSE(window->MemoWait->isVisible());
+    EXPECT_EQ(server.requests, QStringList({"HEAD /version", "GET /version"}));
+}
+
+TEST_F(MainWindowTest, ADownloadedInstallerStartsWhenTheWindowCloses)
+{
+    RecordingUrlOpen desktop;
+    start();
+    window->close();
+    EXPECT_TRUE(desktop.opened.isEmpty()) << "nothing was downloaded";
+
+    start();
+    const QString installer = tempPath(QStringLiteral("ZentavoSiteInstall.deb"));
+    window->state().Installer = {true, installer};
+    window->close();
+    EXPECT_EQ(desktop.opened, QStringList{QUrl::fromLocalFile(installer).toString()});
+    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+} // namespace
