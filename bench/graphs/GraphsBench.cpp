@@ -1,7 +1,7 @@
 #include "core/GraphRecording.h"
 #include "graphs/GraphsRect.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -88,12 +88,3 @@ void BM_SaveAxisData(benchmark::State &state)
 BENCHMARK(BM_SaveAxisData);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

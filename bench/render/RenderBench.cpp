@@ -2,7 +2,6 @@
 #include "render/DrawtoScreen.h"
 #include "render/Viewport2D.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -83,13 +82,3 @@ void BM_TickDrawing(benchmark::State &state)
 BENCHMARK(BM_TickDrawing)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

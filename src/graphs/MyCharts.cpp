@@ -179,8 +179,10 @@ QSize TMyChart::plotPixels() const
 
 void TMyChart::resizeEvent(QResizeEvent *event)
 {
-    QChartView::resizeEvent(event);
+    // The component lays its grid out for the plot area it has when it takes the new size, and keeps that
+    // grid when the plot area changes afterwards: the plot area is placed first.
     placePlotArea();
+    QChartView::resizeEvent(event);
     if (plotPixels() != m_shownPixels)
         showLines();
 }

@@ -1,5 +1,6 @@
 #include "input/InputGrid.h"
 
+#include "core/GraphRecording.h"
 #include "input/BodyPictures.h"
 #include "input/ColourPicker.h"
 #include "input/GridDelegate.h"
@@ -240,11 +241,10 @@ void TMyGrid::ExitGrid()
                 combo->addItem(cellText(row, NameCol));
         combo->setCurrentIndex(index);
     }
-    // The graphs compare at most three bodies.
     if (QCheckBox *graphs = m_linked.CbGraphs) {
-        graphs->setEnabled(RowCount() < 5);
-        if (RowCount() > 4)
-            graphs->setChecked(false);
+        const GraphsCheckBoxState rule = GraphsCheckBoxRule(size_t(rowCount()), graphs->isChecked());
+        graphs->setEnabled(rule.enabled);
+        graphs->setChecked(rule.checked);
     }
     if (m_linked.CbField)
         m_linked.CbField->setEnabled(true);

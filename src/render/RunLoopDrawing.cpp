@@ -12,9 +12,15 @@ void DrawStartState(const TCamera2D &camera, TCelObjCollection &c, TViewport2D &
     DrawBodies(camera, c, viewport);
     if (c.Options.ShowStartPos)
         DrawIntermediatePositions(c, viewport);
+    // The trails of later ticks go over the axes either way.
+    DrawAxesIfShown(camera, c, viewport, axes, locale);
+}
+
+void DrawAxesIfShown(const TCamera2D &camera, const TCelObjCollection &c, TViewport2D &viewport, AxesDrawing axes,
+                     NumberLocale locale)
+{
     if (!c.Options.ShowAxes)
         return;
-    // The trails of later ticks go over the axes either way.
     if (axes == AxesDrawing::Now)
         DrawAxes(camera, c, viewport, locale);
     else

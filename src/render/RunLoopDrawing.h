@@ -11,6 +11,10 @@
 // centre of mass). The program and the headless picture maker draw through these, so both show the same.
 enum class AxesDrawing { Now, InBackground };
 
+// The axes of the collection's view when its option shows them: now, or on the background pool.
+void DrawAxesIfShown(const TCamera2D &camera, const TCelObjCollection &collection, TViewport2D &viewport,
+                     AxesDrawing axes, NumberLocale locale);
+
 void DrawStartState(const TCamera2D &camera, TCelObjCollection &collection, TViewport2D &viewport,
                     AxesDrawing axes, NumberLocale locale);
 TickResult RunAndDrawTick(const TCamera2D &camera, TCelObjCollection &collection, TViewport2D &viewport);

@@ -1,7 +1,6 @@
 #include "render/SecondViewport2D.h"
 
 #include "core/MathRoutines.h"
-#include "render/CoordinateAxes.h"
 #include "render/DrawtoScreen.h"
 
 #include <algorithm>
@@ -10,17 +9,6 @@
 namespace {
 
 bool isFinite(const TMYPoint3D &p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
-
-void drawAxes(const TCamera2D &camera, TViewport2D &viewport, AxesDrawing axes, NumberLocale locale)
-{
-    const TCelObjCollection &c = viewport.MyCelObjCollection;
-    if (!c.Options.ShowAxes)
-        return;
-    if (axes == AxesDrawing::Now)
-        DrawAxes(camera, c, viewport, locale);
-    else
-        StartDrawAxes(camera, c, viewport, locale);
-}
 
 } // namespace
 
@@ -99,7 +87,7 @@ void DrawSecondViewStart(const TCamera2D &camera, TViewport2D &SecondViewport, A
     c.TransformPositionsToCentralBodyRelative(c.CentralCelObj);
     SetPrevScreenPositions(camera, c, SecondViewport);
     DrawBodies(camera, c, SecondViewport);
-    drawAxes(camera, SecondViewport, axes, locale);
+    DrawAxesIfShown(camera, SecondViewport.MyCelObjCollection, SecondViewport, axes, locale);
 }
 
 void DrawSecondViewTick(const TCamera2D &camera, const TViewport2D &FirstViewport, TViewport2D &SecondViewport)
@@ -127,7 +115,7 @@ void RedrawSecondView(const TCamera2D &camera, TViewport2D &SecondViewport, Axes
     SetPrevScreenPositions(camera, c, SecondViewport);
     // Without trails this is the background and the bodies: the segments drawn since are gone.
     RedrawViewport(camera, c, SecondViewport);
-    drawAxes(camera, SecondViewport, axes, locale);
+    DrawAxesIfShown(camera, SecondViewport.MyCelObjCollection, SecondViewport, axes, locale);
 }
 
 void ZoomSecondView(SecondZoom zoom, const TCamera2D &camera, TViewport2D &FirstViewport, TViewport2D &SecondViewport,

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "app/graphs/GraphsTab.h"
 #include "app/simulation/RunControl.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
@@ -152,6 +153,7 @@ TEST_F(MainWindowTest, AFileWithFourBodiesLeavesGraphsUncheckedAndDisabled)
     EXPECT_EQ(grid().BodyRecords().size(), 4u);
     EXPECT_FALSE(window->page().drawer()->graphsBox()->isChecked());
     EXPECT_FALSE(window->page().drawer()->graphsBox()->isEnabled());
+    EXPECT_FALSE(window->tabs().isTabVisible(window->graphsTab().index()));
 }
 
 TEST_F(MainWindowTest, ARefusedSaveKeepsTheCaptionAndCancellingOpenKeepsTheBodies)

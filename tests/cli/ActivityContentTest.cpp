@@ -161,8 +161,9 @@ TEST_P(ActivityRun, RunsWithoutCollisionAndMeasuresWhatItsPageStates)
         SCOPED_TRACE(f.measure + " of " + f.column);
         const double stated = std::stod(f.text) * unitSize(f.unit);
         EXPECT_NEAR(measured(f, csv), stated, 0.01 * std::fabs(stated));
-        if (f.measure == "period" || f.measure == "turn")
+        if (f.measure == "period" || f.measure == "turn") {
             EXPECT_GE(endSeconds, stated) << "the run must cover the period the page states";
+        }
     }
 }
 

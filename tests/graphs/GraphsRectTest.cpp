@@ -256,3 +256,46 @@ TEST(GraphsRect, ChartsBuiltBeforeTheAreaHasASizeDrawOnceItHasOne)
     EXPECT_LE(graphs.energyChart()->mySeries().at(2)->count(), 2 * std::ceil(plot.width()));
     EXPECT_EQ(graphs.picture().size(), QSize(800, 600));
 }
+
+// A pixel of a grid line: light grey, or light grey blended with the ground where the line falls between
+// two pixel rows; the ground itself, the lines and the labels are not.
+bool isGridGrey(QRgb pixel)
+{
+    const int spread = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    return spread < 25 && qRed(pixel) >= 0xC0 && qRed(pixel) < 0xF8;
+}
+
+// The horizontal grid lines a chart shows in the right half of its plot: short runs of grey pixels down a
+// column, in the column that shows most (a column on a vertical grid line is grey all along).
+int horizontalGridLines(const QImage &picture, const TMyChart &chart)
+{
+    const QRectF plot = chart.chart()->plotArea();
+    const QPoint origin = chart.geometry().topLeft();
+    int most = 0;
+    for (double across : {0.6, 0.7, 0.8, 0.9}) {
+        const int x = origin.x() + qRound(plot.left() + plot.width() * across);
+        int lines = 0;
+        int run = 0;
+        for (int y = origin.y() + qCeil(plot.top()); y <= origin.y() + qFloor(plot.bottom()); ++y) {
+            if (isGridGrey(picture.pixel(x, y))) {
+                ++run;
+                continue;
+            }
+            lines += run > 0 && run <= 3;
+            run = 0;
+        }
+        most = std::max(most, lines);
+    }
+    return most;
+}
+
+// A window made larger lays the charts out anew: the grid spans the new plot, not the old one's corner.
+TEST_F(GraphsRectTest, TheGridFollowsTheChartsWhenTheAreaGrows)
+{
+    create({{"Sun", Yellow}, {"Earth", Blue}});
+    record({100, 250, 180});
+    graphs.DrawAllGraphs(c);
+    ASSERT_GE(horizontalGridLines(graphs.picture(), *graphs.speedChart()), 4);
+    graphs.resize(1600, 900);
+    EXPECT_GE(horizontalGridLines(graphs.picture(), *graphs.speedChart()), 4);
+}

@@ -1,6 +1,7 @@
 #include "app/files/FileCommands.h"
 
 #include "app/services/UserFolders.h"
+#include "core/GraphRecording.h"
 #include "core/MessageSink.h"
 #include "files/OpenSaveJSON.h"
 #include "files/SimulationFile.h"
@@ -117,9 +118,9 @@ SetupControls ControlsFromSetup(const ProgramState &state)
     controls.velCMz = setup.VelCMz;
     controls.checks = o;
     controls.whiteBackground = false;
-    // The graphs compare at most three bodies.
-    controls.graphsEnabled = setup.CelObjDataList.size() <= 3;
-    controls.checks.ShowGraph = o.ShowGraph && controls.graphsEnabled;
+    const GraphsCheckBoxState graphs = GraphsCheckBoxRule(setup.CelObjDataList.size(), o.ShowGraph);
+    controls.graphsEnabled = graphs.enabled;
+    controls.checks.ShowGraph = graphs.checked;
     controls.secondViewport = setup.SecondViewport;
     controls.centralBodyChoices = centralBodyChoices(setup);
     const int index = setup.SecondViewportCentralBody + 1;

@@ -4,6 +4,7 @@
 #include "app/activities/ActivityHint.h"
 #include "app/activities/FormHelp.h"
 #include "app/export/ExportEntries.h"
+#include "app/graphs/GraphsTab.h"
 #include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/RunControl.h"
 #include "app/simulation/SimulationControls.h"
@@ -70,6 +71,7 @@ void TForm1::resizeEvent(QResizeEvent *event)
     // The window manager normally keeps the minimum; without one the window corrects itself.
     if (width() < minimumWidth() || height() < minimumHeight())
         resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
+    ResizeGraphs();
 }
 
 void TForm1::buildTabs()
@@ -80,16 +82,14 @@ void TForm1::buildTabs()
     m_activities = new ActivitesViewer(m_hint);
     m_activities->setObjectName(QStringLiteral("TabItem2"));
     TabControl1->addTab(m_activities, QStringLiteral("Activities"));
-    GraphsRect = new QWidget;
-    GraphsRect->setObjectName(QStringLiteral("GraphsRect"));
-    TabControl1->addTab(GraphsRect, QStringLiteral("Graphs"));
+    m_graphs = std::make_unique<GraphsTab>(*TabControl1, m_state->locale);
+    GraphsRect = m_graphs->rect();
     PanelField = new QWidget;
     PanelField->setObjectName(QStringLiteral("PanelField"));
     TabControl1->addTab(PanelField, QStringLiteral("Gravitational Field"));
     // Activities shows with an opened activity's page; the others once their content exists.
-    for (int tab : {TabActivities, TabGraphs, TabField})
+    for (int tab : {TabActivities, TabField})
         TabControl1->setTabVisible(tab, false);
-    TabControl1->setTabEnabled(TabGraphs, false);
     setCentralWidget(TabControl1);
     connect(TabControl1, &QTabWidget::currentChanged, this, &TForm1::tabChanged);
 }
@@ -103,6 +103,8 @@ void TForm1::tabChanged(int index)
     m_activities->deactivate();
     if (index == TabSimulation || index == TabGraphs)
         m_hint->hide();
+    if (index == TabGraphs)
+        TabItem3Click();
     if (index == TabField)
         TabItem4Click();
 }

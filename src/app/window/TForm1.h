@@ -12,6 +12,8 @@
 class ActivitesViewer;
 class ExportEntries;
 class FieldPanel;
+class GraphsRect;
+class GraphsTab;
 class MainMenus;
 class QAction;
 class QPlainTextEdit;
@@ -43,7 +45,8 @@ public:
     SecondViewportControl &secondViewport() { return *m_secondVP; }
     QTabWidget &tabs() { return *TabControl1; }
     ActivitesViewer *activities() const { return m_activities; }
-    QWidget *GraphsRect = nullptr;  // the Graphs tab's content area
+    GraphsTab &graphsTab() { return *m_graphs; }
+    ::GraphsRect *GraphsRect = nullptr;  // the Graphs tab's content area
     QWidget *PanelField = nullptr;  // the Gravitational Field tab's content area
     FieldPanel *fieldPanel() const { return m_fieldPanel; }
     TFormActivityHint *activityHint() const { return m_hint; }
@@ -108,6 +111,9 @@ private:
     void resetWindow();
     void fillFromFile(const QString &path, const OpenOutcome &outcome, bool alsoHtm);
     void tabChanged(int index);
+    // The Graphs tab (TForm1Graphs.cpp).
+    void TabItem3Click();
+    void ResizeGraphs();
     void showPreparedState(const struct PreparationOutcome &outcome);
     void MultiView1Shown();
     void MultiView1Hidden();
@@ -129,6 +135,7 @@ private:
     std::unique_ptr<ExportEntries> m_export;
     TFormActivityHint *m_hint;
     ActivitesViewer *m_activities;
+    std::unique_ptr<GraphsTab> m_graphs;
     std::unique_ptr<THelpForm> m_help;
     SecondViewportControl *m_secondVP = nullptr;
     FieldPanel *m_fieldPanel = nullptr;

@@ -1,6 +1,7 @@
 #include "app/window/TForm1.h"
 
 #include "app/export/ExportEntries.h"
+#include "app/graphs/GraphsTab.h"
 #include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/Preparation.h"
 #include "app/simulation/SimulationControls.h"
@@ -55,6 +56,7 @@ void TForm1::showPreparedState(const PreparationOutcome &outcome)
     ActionEnable(true);
     m_export->gridFilled();
     refreshTime();
+    m_graphs->prepared(m_state->collection());
 }
 
 void TForm1::ActionEnable(bool enable)
@@ -101,6 +103,7 @@ void TForm1::runningChanged(bool running)
     m_menus->FileMenu->menuAction()->setEnabled(!running);
     for (QAction *action : m_menus->FileMenu->actions())
         action->setEnabled(!running && (action != m_menus->ActionSave || m_state->hasSimulation()));
+    m_graphs->runningChanged(running, m_state->collection());
     m_export->setRunning(running);
 }
 
