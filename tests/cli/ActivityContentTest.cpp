@@ -167,6 +167,22 @@ TEST_P(ActivityRun, RunsWithoutCollisionAndMeasuresWhatItsPageStates)
     }
 }
 
+// The readout lists bodies by the first six characters of their names: two bodies that share them could not
+// be told apart in the speeds, distances and energies the page asks the student to read.
+TEST_P(ActivityRun, BodiesCanBeToldApartInTheReadout)
+{
+    const std::string file =
+        TempFolder::read((installedContent / "Activities" / (GetParam().name + ".simx")).string());
+    const std::regex name(R"re("Name"\s*:\s*"([^"]*)")re");
+    std::map<std::string, std::string> shown;
+    for (auto it = std::sregex_iterator(file.begin(), file.end(), name); it != std::sregex_iterator(); ++it) {
+        const std::string full = (*it)[1].str();
+        const auto [other, added] = shown.emplace(full.substr(0, 6), full);
+        EXPECT_TRUE(added) << full << " and " << other->second << " both read " << other->first;
+    }
+    EXPECT_GE(shown.size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Installed, ActivityRun, ::testing::ValuesIn(listedActivities()),
                          [](const ::testing::TestParamInfo<Activity> &info) {
                              std::string name = info.param.name;
