@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
@@ -102,6 +103,14 @@ void ColourPicker::askForAnyColour()
 
 bool ColourPicker::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_palette && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (m_palette->rect().contains(press->position().toPoint()))
+            return false;
+        m_palette->hide();
+        emit popupDismissedAt(press->globalPosition().toPoint());
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     // Keys that move on through the grid close the palette and move on, the colour unchanged.

@@ -28,6 +28,8 @@ public:
 
 signals:
     void colorSelected(const QColor &color);
+    // The palette was closed by a press outside it, at that global position.
+    void popupDismissedAt(const QPoint &globalPosition);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

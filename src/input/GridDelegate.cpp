@@ -32,10 +32,16 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
                                     const QModelIndex &index) const
 {
     switch (index.column()) {
-    case TMyGrid::NameCol:
-        return new NameEditor(parent);
-    case TMyGrid::ColorCol:
-        return new ColourPicker(parent);
+    case TMyGrid::NameCol: {
+        auto *names = new NameEditor(parent);
+        connect(names, &NameEditor::popupDismissedAt, this, &GridDelegate::popupDismissedAt);
+        return names;
+    }
+    case TMyGrid::ColorCol: {
+        auto *picker = new ColourPicker(parent);
+        connect(picker, &ColourPicker::popupDismissedAt, this, &GridDelegate::popupDismissedAt);
+        return picker;
+    }
     default:
         return QStyledItemDelegate::createEditor(parent, option, index);
     }

@@ -23,6 +23,8 @@ public:
 signals:
     // A colour editor has its cell's colour and waits to be dropped down.
     void colourEditorReady(ColourPicker *picker) const;
+    // An editor's pop-up was closed by a press outside it, at that global position.
+    void popupDismissedAt(const QPoint &globalPosition) const;
     // The user typed or chose a name, possibly the one the cell held, and it has been stored.
     void nameEntered(const QModelIndex &index) const;
     // The user chose a colour and it has been stored.

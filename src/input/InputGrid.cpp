@@ -98,6 +98,7 @@ TMyGrid::TMyGrid(QWidget *parent, const QString &objectsFolder)
     setUpColumns();
     setRowCountAndHeight(2);
     connect(m_delegate, &GridDelegate::colourEditorReady, this, &TMyGrid::colourEditorReady);
+    connect(m_delegate, &GridDelegate::popupDismissedAt, this, &TMyGrid::editCellAfterPopup);
     connect(m_delegate, &GridDelegate::nameEntered, this, [this](const QModelIndex &index) {
         nameEditDone(index.row());
     });

@@ -120,6 +120,7 @@ private:
     void colourEditDone(int row);
     void showPicture(int row, const QImage &image);
     void colourEditorReady(ColourPicker *picker);
+    void editCellAfterPopup(const QPoint &globalPosition);
     void timerTick();
     void centralBodyClicked();
     void focusChanged(QWidget *old, QWidget *now);

@@ -58,6 +58,24 @@ void TMyGrid::timerTick()
     FClose = false;
 }
 
+void TMyGrid::editCellAfterPopup(const QPoint &globalPosition)
+{
+    // The press that closed an editor's pop-up goes to the pop-up alone: on its own the cell it was aimed
+    // at would not edit, and what the user types next would go nowhere. Queued, so that the closing
+    // editor is out of its own handlers first.
+    QTimer::singleShot(0, this, [this, globalPosition] {
+        const QPoint at = viewport()->mapFromGlobal(globalPosition);
+        const QModelIndex index = indexAt(at);
+        if (!viewport()->rect().contains(at) || !index.isValid() || index == currentIndex())
+            return;
+        setCurrentIndex(index);
+        if (!(index.flags() & Qt::ItemIsEditable) || !edit(index, AllEditTriggers, nullptr))
+            return;
+        if (auto *names = qobject_cast<NameEditor *>(indexWidget(index)))
+            names->showPopup();
+    });
+}
+
 void TMyGrid::mousePressEvent(QMouseEvent *event)
 {
     QTableWidget::mousePressEvent(event);

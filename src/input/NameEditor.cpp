@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 
 namespace {
@@ -53,6 +54,7 @@ NameEditor::NameEditor(QWidget *parent) : QComboBox(parent)
     }
     view()->setMinimumWidth(ItemWidth);
     view()->installEventFilter(this);
+    view()->window()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_entered = true; });
     connect(this, &QComboBox::activated, this, [this] { m_entered = true; });
 }
@@ -81,6 +83,8 @@ bool NameEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == view() && event->type() == QEvent::KeyPress)
         return listKeyPress(static_cast<QKeyEvent *>(event));
+    if (watched == view()->window() && event->type() == QEvent::MouseButtonPress)
+        return listWindowPress(static_cast<QMouseEvent *>(event));
     return QComboBox::eventFilter(watched, event);
 }
 
@@ -93,6 +97,17 @@ bool NameEditor::listKeyPress(QKeyEvent *event)
     hidePopup();
     QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat());
     QCoreApplication::sendEvent(this, &copy);
+    return true;
+}
+
+bool NameEditor::listWindowPress(QMouseEvent *event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    // A press on the list chooses from it; one on the editor itself closes the list as it always does.
+    if (view()->window()->rect().contains(event->position().toPoint()) || rect().contains(mapFromGlobal(global)))
+        return false;
+    hidePopup();
+    emit popupDismissedAt(global);
     return true;
 }
 

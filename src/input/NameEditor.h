@@ -21,6 +21,11 @@ public:
     void showPopup() override;
 
     static constexpr int ItemWidth = 140;
+signals:
+    // The list was closed by a press outside it and outside the editor, at that global position.
+    void popupDismissedAt(const QPoint &globalPosition);
+
+public:
     static constexpr int ItemHeight = 16;
 
 protected:
@@ -30,6 +35,7 @@ protected:
 
 private:
     bool listKeyPress(QKeyEvent *event);
+    bool listWindowPress(QMouseEvent *event);
 
     bool m_entered = false;
 };

@@ -174,6 +174,41 @@ TEST_F(LoadedGrid, TypingWhileTheListIsOpenWritesTheName)
     EXPECT_EQ(grid.cellText(2, TMyGrid::MassCol), QString::fromStdString(shown[2].aMass));
 }
 
+// A click out of an open pop-up (the colour palette after Enter out of the radius, the name list after a
+// click on the name) must not swallow the edit of the cell it lands on: what is typed next goes there.
+struct PopupCase {
+    const char *what;
+    void (*openPopup)(LoadedGrid &);
+};
+
+const PopupCase PopupCases[] = {
+    {"colour palette", [](LoadedGrid &t) {
+         t.click(1, TMyGrid::RadiusCol);
+         t.key(Qt::Key_Return);
+     }},
+    {"name list", [](LoadedGrid &t) { t.click(1, TMyGrid::NameCol); }},
+};
+
+class ClickOutOfPopup : public LoadedGrid, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(ClickOutOfPopup, EditsTheClickedCell)
+{
+    GetParam().openPopup(*this);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+    click(1, TMyGrid::PosXCol);
+    QTest::qWait(50);
+    QWidget *target = keyTarget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(target, "1.5E8");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid.cellText(1, TMyGrid::PosXCol), "1.5E8");
+    EXPECT_EQ(grid.cellText(1, TMyGrid::NameCol), "Earth");
+    EXPECT_EQ(grid.cellText(1, TMyGrid::MassCol), QString::fromStdString(shown[1].aMass));
+}
+
+INSTANTIATE_TEST_SUITE_P(TMyGrid, ClickOutOfPopup, ::testing::ValuesIn(PopupCases), NameFromWhat());
+
 namespace {
 
 // Where the focus is when Delete Body is pressed.
