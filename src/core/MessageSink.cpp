@@ -17,13 +17,13 @@ public:
     }
 };
 
-StandardErrorSink g_standardError;
-MessageSink *g_sink = &g_standardError;
-
 } // namespace
 
-void MessageSink::install(MessageSink *sink) { g_sink = sink ? sink : &g_standardError; }
-MessageSink &MessageSink::current() { return *g_sink; }
+MessageSink &MessageSink::platformDefault()
+{
+    static StandardErrorSink standardError;
+    return standardError;
+}
 
 void InfoOKDialog(const std::string &text) { MessageSink::current().show(MessageSink::Kind::Information, text); }
 void InfoErrorDialog(const std::string &text) { MessageSink::current().show(MessageSink::Kind::Error, text); }

@@ -1,20 +1,20 @@
 #pragma once
 
+#include "core/ReplaceableService.h"
+
 #include <string>
 
 // Where every message of the program goes: the program shows modal boxes, the headless runner prints them,
 // a test records them. One sink is installed per process; until one is, messages go to standard error.
-class MessageSink {
+class MessageSink : public ReplaceableService<MessageSink> {
 public:
     enum class Kind { Information, Error, Warning };
 
     virtual ~MessageSink() = default;
     // A "\r" in the text starts a new line. Returns when the user has closed the message.
     virtual void show(Kind kind, const std::string &text) = 0;
-
-    // Installs sink for the whole process (not owned; nullptr restores the standard-error sink).
-    static void install(MessageSink *sink);
-    static MessageSink &current();
+    // The standard-error sink used while no other is installed.
+    static MessageSink &platformDefault();
 };
 
 void InfoOKDialog(const std::string &text);

@@ -16,17 +16,10 @@ public:
     }
 };
 
-DialogColourService g_dialogService;
-ColourDialogService *g_installed = nullptr;
-
 }  // namespace
 
-void ColourDialogService::install(ColourDialogService *service)
+ColourDialogService &ColourDialogService::platformDefault()
 {
-    g_installed = service;
-}
-
-ColourDialogService &ColourDialogService::current()
-{
-    return g_installed ? *g_installed : g_dialogService;
+    static DialogColourService dialog;
+    return dialog;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ReplaceableService.h"
+
 #include <QColor>
 
 #include <optional>
@@ -7,13 +9,11 @@
 class QWidget;
 
 // Asks the user for any colour; the program shows the platform's colour dialog, a test answers itself.
-class ColourDialogService {
+class ColourDialogService : public ReplaceableService<ColourDialogService> {
 public:
     virtual ~ColourDialogService() = default;
     // Returns when the user has chosen (the colour) or cancelled (nullopt).
     virtual std::optional<QColor> pickColour(const QColor &initial, QWidget *parent) = 0;
-
-    // Installs service for the whole process (not owned; nullptr restores the colour dialog).
-    static void install(ColourDialogService *service);
-    static ColourDialogService &current();
+    // The colour dialog used while no other is installed.
+    static ColourDialogService &platformDefault();
 };

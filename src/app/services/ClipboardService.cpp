@@ -4,13 +4,6 @@
 #include <QGuiApplication>
 #include <QImage>
 
-namespace {
-
-ClipboardService g_desktop;
-ClipboardService *g_installed = nullptr;
-
-}  // namespace
-
 void ClipboardService::putImage(const QImage &picture)
 {
     // Without a clipboard (no display) there is nothing to put the picture on.
@@ -18,12 +11,8 @@ void ClipboardService::putImage(const QImage &picture)
         clipboard->setImage(picture);
 }
 
-void ClipboardService::install(ClipboardService *service)
+ClipboardService &ClipboardService::platformDefault()
 {
-    g_installed = service;
-}
-
-ClipboardService &ClipboardService::current()
-{
-    return g_installed ? *g_installed : g_desktop;
+    static ClipboardService desktop;
+    return desktop;
 }

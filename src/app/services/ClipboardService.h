@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/ReplaceableService.h"
+
 class QImage;
 
 // Puts pictures on the desktop's clipboard; a test records them instead.
-class ClipboardService {
+class ClipboardService : public ReplaceableService<ClipboardService> {
 public:
     virtual ~ClipboardService() = default;
     virtual void putImage(const QImage &picture);
-
-    // Installs service for the whole process (not owned; nullptr restores the desktop's clipboard).
-    static void install(ClipboardService *service);
-    static ClipboardService &current();
+    // The desktop's clipboard used while no other is installed.
+    static ClipboardService &platformDefault();
 };

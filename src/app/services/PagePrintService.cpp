@@ -5,13 +5,6 @@
 #include <QTextDocument>
 #include <QUrl>
 
-namespace {
-
-PagePrintService g_dialog;
-PagePrintService *g_installed = nullptr;
-
-}  // namespace
-
 bool PagePrintService::choosePrinter(QPrinter &printer, QWidget *parent)
 {
     QPrintDialog dialog(&printer, parent);
@@ -33,14 +26,10 @@ std::unique_ptr<QPrinter> PagePrintService::printerFor(const QString &title, QWi
     return printer;
 }
 
-void PagePrintService::install(PagePrintService *service)
+PagePrintService &PagePrintService::platformDefault()
 {
-    g_installed = service;
-}
-
-PagePrintService &PagePrintService::current()
-{
-    return g_installed ? *g_installed : g_dialog;
+    static PagePrintService dialog;
+    return dialog;
 }
 
 void PrintHtmlPage(const QString &html, const QString &pageFile, const QString &title, QWidget *parent)

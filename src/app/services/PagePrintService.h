@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ReplaceableService.h"
+
 #include <QString>
 
 #include <memory>
@@ -10,7 +12,7 @@ class QWidget;
 
 // The print dialog and the printer it configures; the program asks the user, a test answers in its place
 // (a printer writing a PDF file, or a cancel) or records the document.
-class PagePrintService {
+class PagePrintService : public ReplaceableService<PagePrintService> {
 public:
     virtual ~PagePrintService() = default;
     // Shows the print dialog for printer; false when the user cancelled.
@@ -22,10 +24,8 @@ public:
     // A high-resolution printer for one job named title, once the user has confirmed the print dialog;
     // null when the user cancelled.
     std::unique_ptr<QPrinter> printerFor(const QString &title, QWidget *parent);
-
-    // Installs service for the whole process (not owned; nullptr restores the print dialog).
-    static void install(PagePrintService *service);
-    static PagePrintService &current();
+    // The print dialog used while no other is installed.
+    static PagePrintService &platformDefault();
 };
 
 // Prints an HTML viewer's page: a separate document from the page's source, with pictures and addresses

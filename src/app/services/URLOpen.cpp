@@ -10,19 +10,12 @@ public:
     bool open(const QString &url) override { return QDesktopServices::openUrl(QUrl(url)); }
 };
 
-DesktopUrlOpen g_desktop;
-UrlOpenService *g_installed = nullptr;
-
 }  // namespace
 
-void UrlOpenService::install(UrlOpenService *service)
+UrlOpenService &UrlOpenService::platformDefault()
 {
-    g_installed = service;
-}
-
-UrlOpenService &UrlOpenService::current()
-{
-    return g_installed ? *g_installed : g_desktop;
+    static DesktopUrlOpen desktop;
+    return desktop;
 }
 
 void TUrlOpen::Open(const QString &url)

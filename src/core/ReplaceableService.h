@@ -1,0 +1,17 @@
+#pragma once
+
+// A process-wide service that a test replaces: current() is the installed one, or the service's own
+// default (Service::platformDefault()) while none is installed. User-interface thread only.
+template <typename Service> class ReplaceableService {
+public:
+    // Installs service for the whole process (not owned; nullptr restores the default).
+    static void install(Service *service) { installed() = service; }
+    static Service &current() { return installed() ? *installed() : Service::platformDefault(); }
+
+private:
+    static Service *&installed()
+    {
+        static Service *service = nullptr;
+        return service;
+    }
+};
