@@ -17,6 +17,7 @@
 #include "app/window/MainMenus.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/Pictures.h"
+#include "app/window/ShownTabWidget.h"
 #include "app/window/SimulationPage.h"
 #include "app/window/ViewportWidget.h"
 #include "render/ProgramData.h"
@@ -32,7 +33,7 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     , m_state(std::make_unique<ProgramState>(locale))
     , m_menus(new MainMenus(this))
     , m_run(new RunControl(*m_state, this))
-    , TabControl1(new QTabWidget(this))
+    , TabControl1(new ShownTabWidget(this))
     , m_page(nullptr)
     , m_hint(new TFormActivityHint(this))
     , m_activities(nullptr)
