@@ -1,5 +1,6 @@
 #include "files/OpenSaveJSON.h"
 
+#include "core/MathRoutines.h"
 #include "core/MessageSink.h"
 #include "files/AtomicFile.h"
 #include "files/ColorText.h"
@@ -47,14 +48,17 @@ ordered_json bodyObject(const TCelObjData &d, bool showInterMedPos)
 ordered_json addInfoObject(const SimxContent &c, NumberLocale locale)
 {
     auto number = [locale](double x) { return FileNumberText(x, locale); };
+    // The fields read back as doubles keep every bit; the others read back as singles.
+    auto exact = [locale](double x) { return ShortestFileNumberText(x, locale); };
     ordered_json info = ordered_json::object();
     info["vCM.X"] = c.velCM[0];
     info["vCM.Y"] = c.velCM[1];
     info["vCM.Z"] = c.velCM[2];
-    info["dt"] = number(c.dt);
-    info["dtConst"] = number(c.dtConst);
-    info["ScaleFactor"] = number(c.scaleFactor);
-    info["G"] = number(c.G);
+    info["dt"] = exact(c.dt);
+    info["dtConst"] = exact(c.dtConst);
+    // Read back into the set-up's single: a computed scale beyond its range is kept as the largest single.
+    info["ScaleFactor"] = number(ClampToSingle(c.scaleFactor));
+    info["G"] = exact(c.G);
     info["ArrowScaleCorrection"] = number(c.arrowScaleCorrection);
     info["InterMedPosInterval"] = number(c.interMedPosInterval);
     info["SecondViewport"] = c.secondViewport;
@@ -85,9 +89,9 @@ std::string simxText(const SimxContent &c, const CameraSettings &camera, NumberL
     return doc.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
-bool writeSimx(const std::string &fileName, const SimxContent &c, const CameraSettings &camera, NumberLocale locale)
+bool writeSimx(const std::string &fileName, const std::string &text)
 {
-    const std::string failure = WriteFileAtomically(fileName, simxText(c, camera, locale));
+    const std::string failure = WriteFileAtomically(fileName, text);
     if (failure.empty())
         return true;
     InfoErrorDialog("The file " + fileName + " could not be saved: " + failure + ".");
@@ -112,8 +116,7 @@ void copySettings(const Settings &from, SimxContent &c)
 
 } // namespace
 
-bool SaveSimxFile(const std::string &FileName, const TCelObjCollection &Collection, const CameraSettings &Camera,
-                  NumberLocale locale)
+std::string SimxText(const TCelObjCollection &Collection, const CameraSettings &Camera, NumberLocale locale)
 {
     SimxContent c;
     c.bodies = &Collection.CelObjDataList;
@@ -122,9 +125,17 @@ bool SaveSimxFile(const std::string &FileName, const TCelObjCollection &Collecti
                                                                      : Collection.CelObjDataList[i].aShowIntermedPos);
     c.options = Collection.Options;
     const TMYPoint3D &v = Collection.CMObj.VelCM;
-    c.velCM = {FileNumberText(v.X, locale), FileNumberText(v.Y, locale), FileNumberText(v.Z, locale)};
+    // The drift is typed text that the next preparation reads as doubles.
+    c.velCM = {ShortestFileNumberText(v.X, locale), ShortestFileNumberText(v.Y, locale),
+               ShortestFileNumberText(v.Z, locale)};
     copySettings(Collection, c);
-    return writeSimx(FileName, c, Camera, locale);
+    return simxText(c, Camera, locale);
+}
+
+bool SaveSimxFile(const std::string &FileName, const TCelObjCollection &Collection, const CameraSettings &Camera,
+                  NumberLocale locale)
+{
+    return writeSimx(FileName, SimxText(Collection, Camera, locale));
 }
 
 bool SaveSimxFile(const std::string &FileName, const TSimulationData &SimulationData, const CameraSettings &Camera,
@@ -137,7 +148,7 @@ bool SaveSimxFile(const std::string &FileName, const TSimulationData &Simulation
     c.options = SimulationData.Options;
     c.velCM = {SimulationData.VelCMx, SimulationData.VelCMy, SimulationData.VelCMz};
     copySettings(SimulationData, c);
-    return writeSimx(FileName, c, Camera, locale);
+    return writeSimx(FileName, simxText(c, Camera, locale));
 }
 
 bool OpenSimxFile(const std::string &FileName, CameraSettings &Camera, TSimulationData &SimulationData,
