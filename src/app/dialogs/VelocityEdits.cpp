@@ -1,6 +1,7 @@
 #include "app/dialogs/VelocityEdits.h"
 
 #include "core/MessageSink.h"
+#include "core/RunQuantities.h"
 #include "core/WriteRoutines.h"
 
 TMYPoint3D RelativeVelocity(const TCelObjCollection &c, size_t i, size_t j)
@@ -53,7 +54,7 @@ void VelocityEdits::write(Edit edit, double value)
 
 void VelocityEdits::WriteVelocityToEdits(const TMYPoint3D &r)
 {
-    write(Speed, r.Length());
+    write(Speed, ShownLength(r));
     write(Vx, r.X);
     write(Vy, r.Y);
     write(Vz, r.Z);
@@ -126,6 +127,6 @@ VelocityEdits::Refusal VelocityEdits::readForUpdate(TMYPoint3D &relative)
     read(Vx, relative.X);
     read(Vy, relative.Y);
     read(Vz, relative.Z);
-    write(Speed, relative.Length());
+    write(Speed, ShownLength(relative));
     return {};
 }
