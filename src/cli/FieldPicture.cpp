@@ -13,11 +13,16 @@ int CheckFieldOffered(const TCelObjCollection &collection)
     return CliExit::Refused;
 }
 
-int SaveFieldPicture(const TViewport2D &mainViewport, const TCelObjCollection &collection, const std::string &png)
+QImage FieldPicture(const TViewport2D &mainViewport, const TCelObjCollection &collection)
 {
     TViewport2D fieldViewport(TViewport2D::Kind::Field, mainViewport.width(), mainViewport.height(), 1.0f);
     DrawGravitationalField(fieldViewport, mainViewport, collection);
-    if (!fieldViewport.picture().save(QString::fromStdString(png), "PNG")) {
+    return fieldViewport.picture();
+}
+
+int SaveFieldPicture(const TViewport2D &mainViewport, const TCelObjCollection &collection, const std::string &png)
+{
+    if (!FieldPicture(mainViewport, collection).save(QString::fromStdString(png), "PNG")) {
         InfoErrorDialog("The picture " + png + " cannot be written.");
         return CliExit::Refused;
     }

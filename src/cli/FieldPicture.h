@@ -2,6 +2,8 @@
 
 #include "core/TCelObjCollection.h"
 
+#include <QImage>
+
 #include <string>
 
 class TViewport2D;
@@ -10,4 +12,5 @@ class TViewport2D;
 // as the field tab draws it on a view of the main view's size, saved as a PNG. Refuses (with a message,
 // CliExit::Refused) a set-up whose bodies do not all move in the xy-plane, and a file it cannot write.
 int CheckFieldOffered(const TCelObjCollection &collection);
+QImage FieldPicture(const TViewport2D &mainViewport, const TCelObjCollection &collection);
 int SaveFieldPicture(const TViewport2D &mainViewport, const TCelObjCollection &collection, const std::string &png);
