@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -14,9 +15,9 @@ std::string exponentText(int e)
     return "E" + std::to_string(e);
 }
 
-} // namespace
-
-DecimalDigits DecimalDigits::of(double x)
+// The digits of |x| as to_chars writes them in scientific form ("d.ddde-x"): with `precision` decimals, or
+// the shortest that read back when there is none.
+DecimalDigits scientificDigits(double x, std::optional<int> precision)
 {
     DecimalDigits d;
     d.negative = std::signbit(x) && x != 0.0;
@@ -25,32 +26,22 @@ DecimalDigits DecimalDigits::of(double x)
         return d;
     }
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, kExactDigits - 1);
-    std::string text(buf, res.ptr);
+    const auto res = precision ? std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, *precision)
+                               : std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+    const std::string text(buf, res.ptr);
     const auto e = text.find('e');
-    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+    d.digits = text.substr(0, 1) + (e > 1 ? text.substr(2, e - 2) : std::string());
     d.pointPos = std::stoi(text.substr(e + 1)) + 1;
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
 }
 
-DecimalDigits DecimalDigits::shortestOf(double x)
-{
-    DecimalDigits d;
-    d.negative = std::signbit(x) && x != 0.0;
-    if (x == 0.0) {
-        d.digits = "0";
-        return d;
-    }
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
-    std::string text(buf, res.ptr);
-    const auto e = text.find('e');
-    d.digits = text.substr(0, 1) + (e > 1 ? text.substr(2, e - 2) : std::string());
-    d.pointPos = std::stoi(text.substr(e + 1)) + 1;
-    return d;
-}
+} // namespace
+
+DecimalDigits DecimalDigits::of(double x) { return scientificDigits(x, kExactDigits - 1); }
+
+DecimalDigits DecimalDigits::shortestOf(double x) { return scientificDigits(x, std::nullopt); }
 
 void DecimalDigits::roundToSignificant(int n)
 {

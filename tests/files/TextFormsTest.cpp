@@ -19,13 +19,15 @@ struct NumberCase {
     const char *comma;
 };
 
+void expectWritten(std::string (*write)(double, NumberLocale), const NumberCase &c)
+{
+    EXPECT_EQ(write(c.x, kPoint), c.point);
+    EXPECT_EQ(write(c.x, kComma), c.comma);
+}
+
 class FileNumberTextTest : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(FileNumberTextTest, WritesFifteenDigitsInTheWritersLocale)
-{
-    EXPECT_EQ(FileNumberText(GetParam().x, kPoint), GetParam().point);
-    EXPECT_EQ(FileNumberText(GetParam().x, kComma), GetParam().comma);
-}
+TEST_P(FileNumberTextTest, WritesFifteenDigitsInTheWritersLocale) { expectWritten(FileNumberText, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, FileNumberTextTest,
@@ -43,8 +45,7 @@ class ShortestFileNumberTextTest : public testing::TestWithParam<NumberCase> {};
 // read from a 15-digit text is written as that text again.
 TEST_P(ShortestFileNumberTextTest, WritesTheFewestDigitsThatReadBackInTheWritersLocale)
 {
-    EXPECT_EQ(ShortestFileNumberText(GetParam().x, kPoint), GetParam().point);
-    EXPECT_EQ(ShortestFileNumberText(GetParam().x, kComma), GetParam().comma);
+    expectWritten(ShortestFileNumberText, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
