@@ -99,7 +99,7 @@ void DrawSecondViewTick(const TCamera2D &camera, const TViewport2D &FirstViewpor
     if (!std::all_of(bodies.begin(), bodies.end(), [](const TCelObj2D &b) { return isFinite(b.NewPos); }))
         return;
     CopyRealPositions(FirstViewport, SecondViewport);
-    c.TransformPositionsToCentralBodyRelative(c.CentralCelObj);
+    c.TransformPositionsAlongBatch(c.CentralCelObj, FirstViewport.MyCelObjCollection.LastBatchPath());
     DrawTrails(camera, c, SecondViewport);
     SetPrevScreenPositions(camera, c, SecondViewport);
     DrawBodies(camera, c, SecondViewport);

@@ -38,8 +38,8 @@ void CopyRealPositions(const TViewport2D &FirstViewport, TViewport2D &SecondView
 // The second view as it opens: background, positions relative to the central body, bodies, axes.
 void DrawSecondViewStart(const TCamera2D &camera, TViewport2D &SecondViewport, AxesDrawing axes, NumberLocale locale);
 
-// One tick in the second view: positions copied and made relative, a trail segment per body whether or
-// not trails are switched on (they vanish at the next full redraw when off), the bodies. A main tick
+// One tick in the second view: positions copied and made relative (with the points of the main batch
+// where a path turned in this view), the trail of the tick per body whether or not trails are switched on (they vanish at the next full redraw when off), the bodies. A main tick
 // whose numbers are no longer finite leaves the picture as it was.
 void DrawSecondViewTick(const TCamera2D &camera, const TViewport2D &FirstViewport, TViewport2D &SecondViewport);
 
