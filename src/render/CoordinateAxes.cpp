@@ -103,6 +103,9 @@ struct Grid {
     int labelH;
     double xLabelTop;  // top of the labels just above the x-axis
     QRectF picture;    // the viewport with a pixel to spare, where lines are kept
+    bool xAxisShown = false;
+    bool yAxisShown = false;
+    bool linesAlongYDrawn = false;  // the lines parallel to the y-axis, which the x-axis's labels name
 
     // Only what lies in the picture is kept: far-off boxes would only cost the painter.
     void label(const QRectF &box, Qt::Alignment vertical, const std::string &text)
@@ -110,10 +113,13 @@ struct Grid {
         if (box.intersects(QRectF(0, 0, view.W, view.H)))
             layout.labels.push_back({box, Qt::AlignLeft | vertical, text});
     }
-    void line(QPointF a, QPointF b, bool axis)
+    // Returns whether any of the line lies in the picture.
+    bool line(QPointF a, QPointF b, bool axis)
     {
-        if (clipToRect(a, b, picture))
-            layout.lines.push_back({TPointF{float(a.x()), float(a.y())}, TPointF{float(b.x()), float(b.y())}, axis});
+        if (!clipToRect(a, b, picture))
+            return false;
+        layout.lines.push_back({TPointF{float(a.x()), float(a.y())}, TPointF{float(b.x()), float(b.y())}, axis});
+        return true;
     }
     std::string km(double metres) const { return FloatToDisplayStr(metres / 1000, view.locale); }
     // Doubles count the range's indices exactly.
@@ -180,8 +186,11 @@ void Grid::axisNames()
         T = nearest(b) + 5;
     else
         T = nearest(view.H) - 20;
-    label(QRectF(L, T, labelW + 5, labelH), Qt::AlignVCenter, "y / km");
-    label(QRectF(nearest(view.W - 50), xLabelTop, labelW + 5, labelH), Qt::AlignVCenter, "x / km");
+    // An axis is named only where the picture shows it.
+    if (yAxisShown)
+        label(QRectF(L, T, labelW + 5, labelH), Qt::AlignVCenter, "y / km");
+    if (xAxisShown)
+        label(QRectF(nearest(view.W - 50), xLabelTop, labelW + 5, labelH), Qt::AlignVCenter, "x / km");
 }
 
 void Grid::linesParallelToY()
@@ -198,10 +207,13 @@ void Grid::linesParallelToY()
     const double Da = plane.depth(Ya), Db = plane.depth(Yb);
     const IndexRange range =
         indicesBetween(std::min(lo(Da), lo(Db)), std::max(hi(Da), hi(Db)), tick, layout.iMin, layout.iMax);
-    if (!drawable(range))
+    linesAlongYDrawn = drawable(range);
+    if (!linesAlongYDrawn)
         return;
-    for (double i = range.first; i <= range.last; ++i)
-        line(plane.point(i * tick, Ya), plane.point(i * tick, Yb), i == 0);
+    for (double i = range.first; i <= range.last; ++i) {
+        const bool shown = line(plane.point(i * tick, Ya), plane.point(i * tick, Yb), i == 0);
+        yAxisShown = yAxisShown || (shown && i == 0);
+    }
 }
 
 void Grid::xTickLabels()
@@ -211,7 +223,7 @@ void Grid::xTickLabels()
     const double origin = plane.frX * plane.W;
     const IndexRange range = indicesBetween((50 - origin) / plane.perMetre, (view.W - 50 + labelW - origin) / plane.perMetre,
                                             tick, layout.iMin, layout.iMax);
-    if (!drawable(range))
+    if (!linesAlongYDrawn || !drawable(range))
         return;
     for (double i = range.first; i <= range.last; ++i) {
         if (i == 0 || !isEven(i))
@@ -250,8 +262,10 @@ void Grid::linesParallelToX()
         return;
     for (double j = range.first; j <= range.last; ++j) {
         const double a = y(j);
-        if (a >= picture.top() && a <= picture.bottom())
-            line(plane.point(layout.iMin * tick, j * tick), plane.point(layout.iMax * tick, j * tick), j == 0);
+        if (a >= picture.top() && a <= picture.bottom()) {
+            const bool shown = line(plane.point(layout.iMin * tick, j * tick), plane.point(layout.iMax * tick, j * tick), j == 0);
+            xAxisShown = xAxisShown || (shown && j == 0);
+        }
         if (j != 0 && isEven(j)) {
             const double L = nearest(view.W * view.OrFrac.X) - labelW;
             const double T = nearest(a) - labelH / 2;
@@ -303,9 +317,9 @@ AxesLayout LayOutAxes(const AxesView &view, int labelW, int labelH)
     Grid grid{view, layout, plane, labelW, labelH, nearest(view.H * view.OrFrac.Y - labelH - 5),
               QRectF(-1, -1, view.W + 2, view.H + 2)};
     grid.linesParallelToY();
+    grid.linesParallelToX();
     grid.axisNames();
     grid.xTickLabels();
-    grid.linesParallelToX();
     return layout;
 }
 

@@ -141,7 +141,7 @@ TEST_F(AxesLayoutTest, TickFromTheNiceScaleAndLabelsInKilometres)
     // Of the 17 lines each way only those in the picture: 9 parallel to the y-axis, 7 to the x-axis.
     EXPECT_EQ(layout.lines.size(), 9u + 7u);
     // Every second line is labelled, 100 pixels apart; those at the edges are left out.
-    EXPECT_EQ(texts(layout), (std::vector<std::string>{"y / km", "x / km", "-1E8", "1E8", "-1E8", "1E8"}));
+    EXPECT_EQ(texts(layout), (std::vector<std::string>{"-1E8", "1E8", "y / km", "x / km", "-1E8", "1E8"}));
     const auto *x = find(layout, "1E8", 600 - 20);
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->box, QRectF(580, 300 - 16 - 5, 40, 16));
@@ -231,6 +231,11 @@ TEST_P(AxesFarOff, OnlyTheLinesInThePictureInTheirPlaces)
     }
     for (const auto &label : layout.labels)
         EXPECT_TRUE(label.box.intersects(QRectF(0, 0, 800, 600))) << label.text;
+    // The x-axis's labels name the lines parallel to the y-axis: none without them.
+    size_t xLabels = 0;
+    for (const auto &label : layout.labels)
+        xLabels += label.alignment == (Qt::AlignLeft | Qt::AlignVCenter) && label.text != "x / km" && label.text != "y / km";
+    EXPECT_TRUE(far.linesAlongY > 0 || xLabels == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,4 +258,9 @@ TEST_F(AxesLayoutTest, AFarOffOriginWritesTheLabelsThatFallInThePicture)
     // The y-axis and its labels lie 8 billion pixels to the right; of the x-axis's, every second line's
     // 4E10 km out, 1000 km apart, at x = 0 ... 800.
     EXPECT_EQ(texts(layout), (std::vector<std::string>{"x / km", "-4E10", "-4E10", "-4E10"}));
+    // With ticks of a twelfth of the view the grid ends 8.3 million view widths out, short of the picture:
+    // no line, and no axis name without its axis.
+    const AxesLayout shortOf = LayOutAxes(view(6e6, {1e7f, 0.5f}), 40, 16);
+    EXPECT_TRUE(shortOf.lines.empty());
+    EXPECT_TRUE(shortOf.labels.empty());
 }
