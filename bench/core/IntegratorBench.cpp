@@ -26,7 +26,7 @@ std::unique_ptr<TCelObjCollection> makeSystem(int n, double stepFactor = 1)
                                   text(speed * std::cos(angle)), "0", "1"},
                                  NumberLocale::point());
     }
-    // A thousandth of a day per step: a tick then covers 1.5 days of the inner planet's 92-day year.
+    // A thousandth of a day per step: a tick then covers 1.5 days of the inner planet's 261-day year.
     c->DeltaT = 86.4 * stepFactor;
     c->Initialize(800, 600);
     c->TransformPositionsToCentralBodyRelative(c->CentralCelObj);
@@ -95,8 +95,8 @@ void BM_NamedOperations(benchmark::State &state)
 }
 
 // The whole tick before drawing (RunTick): the steps, then the display positions with the trail samples.
-// At the kernel's step the inner planet turns 6 degrees per tick; at 30 times the step 170 degrees, and
-// its trail keeps about 55 positions of the batch per tick.
+// At the kernel's step the inner planet turns 2 degrees per tick and every trail keeps one sample per
+// tick; at 30 times the step it turns 62 degrees, and the trails keep 72 positions per tick between them.
 void BM_RunTick(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
