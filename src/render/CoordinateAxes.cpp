@@ -145,11 +145,13 @@ bool frontSpan(const PlaneProjection &plane, double from, double to, double &lo,
 {
     lo = from;
     hi = to;
-    const double limit = (plane.nearDepth() - plane.d) / plane.s;  // where the depth is the near one
-    if (plane.s > 0.0)
-        lo = std::max(lo, limit);
-    else if (plane.s < 0.0)
-        hi = std::min(hi, limit);
+    if (plane.s != 0.0) {
+        const double limit = (plane.nearDepth() - plane.d) / plane.s;  // where the depth is the near one
+        if (plane.s > 0.0)
+            lo = std::max(lo, limit);
+        else
+            hi = std::min(hi, limit);
+    }
     return lo <= hi && plane.depth(lo) > 0.0 && plane.depth(hi) > 0.0;
 }
 
