@@ -4,6 +4,7 @@
 #include "app/smallwindows/AboutSettings.h"
 #include "app/themes/ThemeLook.h"
 #include "app/window/Pictures.h"
+#include "input/ModalDialogs.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -36,8 +37,7 @@ QPixmap aboutPicture()
 } // namespace
 
 TAboutForm::TAboutForm(const QUrl &makerAddress, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+    : QDialog(mainWindow, ModalDialogFlags)
     , Picture(new QLabel(this))
     , Label1(label(QStringLiteral("Zentavo"), 30, this))
     , Label2(label(QStringLiteral("ver. 3.11"), 16, this))
