@@ -3,6 +3,10 @@
 
 #include "InstalledPrefix.h"
 
+#include <QDir>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -101,6 +105,35 @@ TEST_F(InstalledProgram, RunnerManualNamesTheCommandsOfTheHelp)
     const QStringList commands = matches(help.output, QStringLiteral("\n  ([a-z]+) "));
     EXPECT_EQ(commands, (QStringList{"convert", "render", "run"}));
     EXPECT_EQ(matches(synopsis, QStringLiteral("zentavo-cli ([a-z]+) ")), commands);
+}
+
+TEST_F(InstalledProgram, RunnerManualExamplesWriteIntoTheWorkingFolderOnly)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZENTAVO_TEST_DATA_DIR "/SunEarth.sim"), work.filePath(QStringLiteral("old.sim"))));
+    const QString page = manualPage(prefix(QStringLiteral("share/man/man1/zentavo-cli.1.gz"))).output;
+    const QStringList examples = matches(page.section(QStringLiteral("\nEXAMPLES\n"), 1), QStringLiteral("(?m)^ +zentavo-cli ([^\n]+)"));
+    ASSERT_EQ(examples.size(), 4) << page.toStdString();
+    // The installed data folder is the system's: an example that writes beside its simulation file fails there,
+    // or, run by root, replaces an activity's picture.
+    const auto dataFiles = [&] {
+        QStringList files;
+        for (QDirIterator it(prefix(QStringLiteral("share/zentavo")), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QFileInfo file(it.next());
+            files.append(file.filePath() + QLatin1Char(' ') + file.lastModified().toString(Qt::ISODateWithMs));
+        }
+        return files;
+    };
+    const QStringList before = dataFiles();
+    for (const QString &example : examples) {
+        const QStringList arguments = QString(example).replace(QStringLiteral("/usr/share/zentavo"), prefix(QStringLiteral("share/zentavo")))
+                                          .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const Finished finished = run(prefix(QStringLiteral("bin/zentavo-cli")), arguments, QProcessEnvironment::systemEnvironment(), work.path());
+        EXPECT_EQ(finished.status, 0) << example.toStdString() << "\n" << finished.output.toStdString();
+    }
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"binary.png", "field.png", "month.csv", "new.simx", "old.sim", "year-graphs.png", "year.png"}));
 }
 
 TEST_F(InstalledProgram, ProgramRefusesAnUnknownOption)

@@ -2,10 +2,12 @@
 
 #include <QFile>
 
-Finished run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+Finished run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+             const QString &workingFolder)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingFolder);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     if (!process.waitForFinished(120000))

@@ -11,14 +11,19 @@
 
 #include <memory>
 
+// Readable failure messages for Qt's strings and their lists.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+
 struct Finished {
     int status = -1;
     QString output;  // standard output and error together
 };
 
-// Runs program to its end (at most two minutes); status -1 when it did not end normally.
+// Runs program to its end (at most two minutes) in workingFolder (the test's own when empty); status -1 when
+// it did not end normally.
 Finished run(const QString &program, const QStringList &arguments,
-             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+             const QString &workingFolder = QString());
 
 QString readText(const QString &file);
 
