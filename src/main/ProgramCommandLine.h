@@ -12,11 +12,12 @@ public:
 
     ProgramCommandLine();
 
-    // Reads arguments, the program's name first. Needs a QCoreApplication (the help names the program).
+    // Reads arguments, the program's name first.
     Request parse(const QStringList &arguments);
     // Prints what a request other than Start asks for (the help and the version on standard output, the
-    // refusal on standard error) and returns the program's exit status. Qt prints the help with its own
-    // options itself, and ends the program there.
+    // refusal on standard error) and returns the program's exit status. Needs a QCoreApplication, whose
+    // first argument the help's usage line names. Qt prints the help with its own options itself, and ends
+    // the program there.
     int answer(Request request);
     // The files the line names; the window opens the first one when it is an existing file.
     QStringList files() const { return m_parser.positionalArguments(); }

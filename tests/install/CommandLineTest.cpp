@@ -3,8 +3,8 @@
 
 #include "InstalledPrefix.h"
 
-#include <QDir>
 #include <QDateTime>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
