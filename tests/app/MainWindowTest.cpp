@@ -11,6 +11,7 @@
 #include "render/DrawingScene.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -310,6 +311,45 @@ TEST_F(MainWindowTest, ABadDriftTextIsReportedOnceAndKeepsItsTextAndTheFocus)
     EXPECT_TRUE(window->page().isDrawerOpen());
     EXPECT_EQ(vy->text(), QStringLiteral("fast"));
     EXPECT_EQ(window->focusWidget(), vy);
+}
+
+} // namespace
+
+namespace {
+
+QPushButton *drawerButton(ParametersDrawer &drawer, const QString &text)
+{
+    for (QPushButton *button : drawer.findChildren<QPushButton *>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+// One click on Earth's name drops the preset list. It stays inside the grid, off the buttons below it, so the
+// next click, meant for Delete Body, chooses no preset and Earth keeps its mass, radius and colour.
+TEST_F(MainWindowTest, TheNameListLeavesTheBodyButtonsUncovered)
+{
+    start();
+    typeSunAndEarth();
+    TMyGrid &g = grid();
+    const TCelObjData earth = g.rowData(1);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(1, TMyGrid::NameCol)).center());
+    QWidget *list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    ParametersDrawer &drawer = *window->page().drawer();
+    QPushButton *deleteBody = drawerButton(drawer, QStringLiteral("Delete Body"));
+    ASSERT_NE(deleteBody, nullptr);
+    for (QPushButton *button : {drawerButton(drawer, QStringLiteral("Add Body")), deleteBody})
+        EXPECT_FALSE(list->geometry().intersects(QRect(button->mapToGlobal(QPoint()), button->size())))
+            << button->text().toStdString();
+
+    // The window system gives the click to the open list, which hands it to what lies under it there.
+    const QPoint at = deleteBody->mapToGlobal(deleteBody->rect().center());
+    QWidget *under = list->childAt(list->mapFromGlobal(at));
+    QWidget *target = under ? under : list;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(at));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.rowData(1), earth);
 }
 
 } // namespace
