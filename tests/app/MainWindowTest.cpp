@@ -332,6 +332,10 @@ TEST_F(MainWindowTest, TheNameListLeavesTheBodyButtonsUncovered)
     start();
     typeSunAndEarth();
     TMyGrid &g = grid();
+    // The drawer has slid in, in the active window.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.mapTo(window.get(), QPoint()).x() > 0; }));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     const TCelObjData earth = g.rowData(1);
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(1, TMyGrid::NameCol)).center());
     QWidget *list = QApplication::activePopupWidget();
@@ -343,12 +347,18 @@ TEST_F(MainWindowTest, TheNameListLeavesTheBodyButtonsUncovered)
         EXPECT_FALSE(list->geometry().intersects(QRect(button->mapToGlobal(QPoint()), button->size())))
             << button->text().toStdString();
 
-    // The window system gives the click to the open list, which hands it to what lies under it there.
+    // A moment later (a release right after the list opened would be taken for the opening click's own)
+    // the window system gives the click to the open list, which hands it to what lies under it there.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
     const QPoint at = deleteBody->mapToGlobal(deleteBody->rect().center());
     QWidget *under = list->childAt(list->mapFromGlobal(at));
     QWidget *target = under ? under : list;
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(at));
     QCoreApplication::processEvents();
+    // The edit ends when the focus leaves the grid, as it does on the way to OK.
+    drawer.okButton()->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(g.isEditing());
     EXPECT_EQ(g.rowData(1), earth);
 }
 
