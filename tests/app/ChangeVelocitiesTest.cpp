@@ -47,6 +47,16 @@ protected:
         type(dialog->Editv, text);
         QTest::keyClick(dialog->Editv, Qt::Key_Return);
     }
+    // A relative velocity of (0, -20, 0), with the focus in the speed edit of the active dialog.
+    void openOnASpeedOf20InTheSpeedEdit()
+    {
+        c().AllCelObj[0].v = {0, -20, 0};
+        c().AllCelObj[1].v = {0, 0, 0};
+        open();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        dialog->Editv->setFocus(Qt::TabFocusReason);
+    }
     void click(QPushButton *button)
     {
         QTest::mouseClick(button, Qt::LeftButton);
@@ -120,12 +130,7 @@ TEST_F(ChangeVelocitiesTest, FromRestTheWholeSpeedGoesAlongX)
 
 TEST_F(ChangeVelocitiesTest, LeavingTheSpeedEditByTabScalesTheComponents)
 {
-    c().AllCelObj[0].v = {0, -20, 0};
-    c().AllCelObj[1].v = {0, 0, 0};
-    open();
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-    dialog->Editv->setFocus(Qt::TabFocusReason);
+    openOnASpeedOf20InTheSpeedEdit();
     type(dialog->Editv, QStringLiteral("4e7"));
     QTest::keyClick(dialog->Editv, Qt::Key_Tab);
     EXPECT_NE(dialog->focusWidget(), dialog->Editv);
@@ -147,12 +152,7 @@ class SpeedEditLeftTwice : public ChangeVelocitiesTest, public ::testing::WithPa
 
 TEST_P(SpeedEditLeftTwice, WarnsOnceForAValueAndRefusesEveryLeavingWithNoNumber)
 {
-    c().AllCelObj[0].v = {0, -20, 0};
-    c().AllCelObj[1].v = {0, 0, 0};
-    open();
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-    dialog->Editv->setFocus(Qt::TabFocusReason);
+    openOnASpeedOf20InTheSpeedEdit();
     typeSpeed(GetParam().typed);
     QCoreApplication::processEvents();
     QTest::keyClick(dialog->Editv, Qt::Key_Tab);
