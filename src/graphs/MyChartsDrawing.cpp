@@ -162,7 +162,8 @@ QRectF TMyChart::legendArea(int NrEntries) const
     for (int i = 0; i < entries; ++i)
         widest = std::max(widest, metrics.horizontalAdvance(series[i]->Description));
     const double h = metrics.boundingRect(QStringLiteral("Abc")).height();
-    QRectF area(plot.left() + 30 - LegendMargin, plot.top() + 20 + 3, 70 + widest + 2 * LegendMargin, entries * h + 6);
+    QRectF area(plot.left() + 30 - LegendMargin, plot.top() + 20 + 3, 70 + widest + 2 * LegendMargin,
+                entries * h + 6);
     // The time axis runs along the zero line, which negative values lift into the legend's place: its labels
     // and title must stay readable, so the legend moves out of their band, below it where the plot has room.
     const double zero = yPixel(0.0);

@@ -232,7 +232,10 @@ TEST(LinkBrowser, ReportsTheLinkAsThePageWroteItForMouseAndKeyboard)
     QStringList reported;
     for (const QList<QVariant> &arguments : clicked)
         reported << arguments.at(0).toString();
-    EXPECT_EQ(reported, (QStringList{"HTTP://Example.org/", "file:///etc/passwd", "Second.html", "../Basic/Up.html#part"}));
+    QStringList written;
+    for (const std::string &target : targets)
+        written << QString::fromStdString(target);
+    EXPECT_EQ(reported, written);
 
     clicked.clear();
     panel.setFocus();
@@ -249,16 +252,20 @@ TEST(LinkBrowser, ReportsTheLinkAsThePageWroteItForMouseAndKeyboard)
 TEST_F(ActivityFixture, FileAddressesAndInexactWebPrefixesGoNowhere)
 {
     TempFolder elsewhere;
-    TempFolder::write(elsewhere.file("Secret.html"), page("Secret", ""));
-    const std::string fileAddress = QUrl::fromLocalFile(QString::fromStdString(elsewhere.file("Secret.html"))).toString().toStdString();
-    TempFolder::write(folder.file("Links.html"),
-                      page("Links", linksTo({fileAddress, "FILE:" + elsewhere.file("Secret.html"), "HTTP://example.org/", "https://example.org/"})));
+    const std::string secret = elsewhere.file("Secret.html");
+    TempFolder::write(secret, page("Secret", ""));
+    const std::vector<std::string> goNowhere = {
+        QUrl::fromLocalFile(QString::fromStdString(secret)).toString().toStdString(), "FILE:" + secret,
+        "HTTP://example.org/"};
+    std::vector<std::string> links = goNowhere;
+    links.push_back("https://example.org/");
+    TempFolder::write(folder.file("Links.html"), page("Links", linksTo(links)));
     viewer.clearHistory();
     ASSERT_TRUE(viewer.showActivityPage(file("Links.html")));
     viewer.resize(600, 400);
     viewer.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
-    for (const std::string &target : {fileAddress, "FILE:" + elsewhere.file("Secret.html"), std::string("HTTP://example.org/")}) {
+    for (const std::string &target : goNowhere) {
         clickLink(*viewer.panel(), QString::fromStdString(target));
         viewer.TimerHTMLTimer();
     }

@@ -164,13 +164,15 @@ TEST_P(SpeedEditLeftTwice, WarnsOnceForAValueAndRefusesEveryLeavingWithNoNumber)
     EXPECT_EQ(texts(), GetParam().texts);
 }
 
+const std::string NoNumber1e40 = "1e40 is not a valid number.", NoNumberMinus1e40 = "-1e40 is not a valid number.";
+
 INSTANTIATE_TEST_SUITE_P(
     ChangeVelocities, SpeedEditLeftTwice,
-    ::testing::Values(SpeedLeftTwice{"faster than a tenth of light", "4e7", {LightSpeedWarning}, {"4e7", "0", "-4.00E7", "0"}},
-                      SpeedLeftTwice{"beyond single precision", "1e40", {"1e40 is not a valid number.", "1e40 is not a valid number."},
-                                     {"1e40", "0", "-20.0", "0"}},
-                      SpeedLeftTwice{"beyond single precision below zero", "-1e40",
-                                     {"-1e40 is not a valid number.", "-1e40 is not a valid number."}, {"-1e40", "0", "-20.0", "0"}}),
+    ::testing::Values(
+        SpeedLeftTwice{"faster than a tenth of light", "4e7", {LightSpeedWarning}, {"4e7", "0", "-4.00E7", "0"}},
+        SpeedLeftTwice{"beyond single precision", "1e40", {NoNumber1e40, NoNumber1e40}, {"1e40", "0", "-20.0", "0"}},
+        SpeedLeftTwice{"beyond single precision below zero", "-1e40", {NoNumberMinus1e40, NoNumberMinus1e40},
+                       {"-1e40", "0", "-20.0", "0"}}),
     NameFromWhat());
 
 TEST_F(ChangeVelocitiesTest, TypedComponentsSetTheRelativeVelocityAndTheCentreOfMassComesToRest)

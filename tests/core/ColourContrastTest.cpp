@@ -22,8 +22,9 @@ double hueOf(uint32_t argb)
     const double high = std::max({r, g, b}), low = std::min({r, g, b});
     if (high == low)
         return -1;
-    double hue = high == r ? (g - b) / (high - low) : high == g ? 2 + (b - r) / (high - low) : 4 + (r - g) / (high - low);
-    return std::fmod(hue * 60 + 360, 360);
+    const double spread = high - low;
+    const double sixth = high == r ? (g - b) / spread : high == g ? 2 + (b - r) / spread : 4 + (r - g) / spread;
+    return std::fmod(sixth * 60 + 360, 360);
 }
 
 TEST(ColourContrast, MeasuresAsWcagDoes)
