@@ -10,6 +10,7 @@
 #include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/SimulationPage.h"
+#include "core/ColourContrast.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,7 +19,6 @@
 #include <QTableWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 namespace {
@@ -46,21 +46,6 @@ QStringList tickedEntries(TForm1 &window)
     return ticked;
 }
 
-// WCAG 2's contrast ratio of two opaque colours, from 1 (the same) to 21 (black on white).
-double contrastRatio(QRgb a, QRgb b)
-{
-    const auto luminance = [](QRgb c) {
-        const auto linear = [](int channel) {
-            const double v = channel / 255.0;
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // How a page viewer shows its page: the contrast of its most distinct pixel against the ground (the
 // top-left pixel, in the page's margin). Edges of letters only soften a colour, so with solid blocks of
 // text that pixel has the colour the page gives the text.
@@ -74,7 +59,7 @@ double shownContrast(QTextBrowser &viewer)
     }
     double most = 1.0;
     for (QRgb colour : colours)
-        most = std::max(most, contrastRatio(colour, picture.pixel(1, 1)));
+        most = std::max(most, ContrastRatio(colour, picture.pixel(1, 1)));
     return most;
 }
 
