@@ -1,5 +1,6 @@
 // The content installed with the program: every activity runs for a period without collision, every figure
-// its page states is what the runner measures on its file, and every link of every page leads somewhere.
+// its page states is what the runner measures on its file, its dots come as the page says, and every link of
+// every page leads somewhere.
 
 #include "tests/cli/CliProcess.h"
 #include "tests/cli/PageFigures.h"
@@ -44,7 +45,6 @@ std::vector<Activity> listedActivities()
 // shows, and still hold when the student lets the simulation run on.
 constexpr long long runLonger = 5;
 
-// Each spacing of the periodic positions within 1 % of the page's: one dot per stated interval, never two.
 constexpr double dotSpacingTolerance = 0.01;
 
 class ActivityRun : public ::testing::TestWithParam<Activity> {};
@@ -132,6 +132,14 @@ INSTANTIATE_TEST_SUITE_P(Installed, ActivityRun, ::testing::ValuesIn(listedActiv
                              std::replace(name.begin(), name.end(), '/', '_');
                              return name;
                          });
+
+TEST(PageFigures, AFigureIsGoodToHalfAUnitInItsLastSignificantDigit)
+{
+    const std::pair<const char *, double> cases[] = {
+        {"17.3", 0.05}, {"8.20", 0.005}, {"1069", 0.5}, {"50400", 50.0}, {"231000", 500.0}, {"1", 0.5}};
+    for (const auto &[text, half] : cases)
+        EXPECT_DOUBLE_EQ(halfUnitOfLastDigit(text), half) << text;
+}
 
 TEST(ActivityContent, EveryLevelHasFourActivitiesAndBothHints)
 {

@@ -2,6 +2,7 @@
 
 #include "core/RunLoop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
