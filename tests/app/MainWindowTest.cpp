@@ -8,6 +8,7 @@
 #include "app/window/ParametersDrawer.h"
 #include "app/window/SimulationPage.h"
 #include "app/window/TSplashForm.h"
+#include "app/window/ViewportWidget.h"
 #include "render/DrawingScene.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -169,8 +171,8 @@ TEST_F(MainWindowTest, ARefusedSaveKeepsTheCaptionAndCancellingOpenKeepsTheBodie
 
     window->menus().ActionOpen->trigger();
     EXPECT_EQ(grid().BodyRecords().size(), 2u);
-    EXPECT_TRUE(window->page().isDrawerOpen());
-    EXPECT_FALSE(window->menus().ActionStartStop->isEnabled());
+    EXPECT_FALSE(window->page().isDrawerOpen());
+    EXPECT_TRUE(window->menus().ActionStartStop->isEnabled());
 }
 
 TEST_F(MainWindowTest, TheTimeToggleShowsAtOnceAndTheReadoutFollowsItsFourEntries)
@@ -191,6 +193,41 @@ TEST_F(MainWindowTest, TheTimeToggleShowsAtOnceAndTheReadoutFollowsItsFourEntrie
     EXPECT_TRUE(page.readout()->toPlainText().contains(QStringLiteral("TOTAL ENERGY (J)")));
     window->menus().MnEnergy->trigger();
     EXPECT_FALSE(page.readout()->isVisible());
+}
+
+TEST_F(MainWindowTest, TheTimeToggleShowsAndHidesTheTimeAlsoBeforeTheFirstOK)
+{
+    start();
+    TimeDisplay *time = window->page().timeDisplay();
+    EXPECT_FALSE(time->isVisible());
+    window->menus().MnTime->trigger();
+    EXPECT_FALSE(time->isVisible());
+    window->menus().MnTime->trigger();
+    EXPECT_TRUE(time->isVisible());
+    EXPECT_EQ(time->text(), QStringLiteral("0"));
+}
+
+TEST_F(MainWindowTest, CenterOfWindowStaysCheckedWhenClickedAgain)
+{
+    start();
+    QRadioButton *centerOfWindow = window->page().drawer()->centerOfWindow();
+    ASSERT_TRUE(centerOfWindow->isChecked());
+    centerOfWindow->click();
+    EXPECT_TRUE(centerOfWindow->isChecked());
+}
+
+// The list is filled from a file and again by the grid: its first entry reads the same either way.
+TEST_F(MainWindowTest, TheCentralBodyListAndTheOverlaysStandWhereTheyBelong)
+{
+    start({kData + QStringLiteral("/SunEarth.simx")});
+    QComboBox *list = window->page().drawer()->centralBodyBox();
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("Center of Mass"));
+    grid().ExitGrid();
+    EXPECT_EQ(list->itemText(0), QStringLiteral("Center of Mass"));
+    SimulationPage &page = window->page();
+    EXPECT_EQ(page.controlPanel()->pos(), QPoint(20, 20));
+    EXPECT_EQ(page.readout()->geometry().right() + 1, page.view()->width() - 50);
 }
 
 // Presses everything a user can reach, in each state the window can be in.
@@ -233,6 +270,8 @@ TEST_F(MainWindowTest, NothingAUserCanPressFailsInAnyState)
     EXPECT_TRUE(window->page().drawerButton()->isEnabled());
     EXPECT_TRUE(window->menus().ActionSave->isEnabled());
     pressEverything(*window);
+    // The presses changed the set-up: New asks, and the test lets it go.
+    sink.answers.push_back(MessageSink::Answer::Discard);
     window->menus().ActionNewSim->trigger();
     pressEverything(*window);
     EXPECT_FALSE(window->state().isRunning());
