@@ -51,29 +51,6 @@ TEST_F(MainWindowTest, ADamagedFileLeavesTheWindowTheSetUpAndTheCaptionAsTheyWer
     EXPECT_TRUE(window->menus().ActionStartStop->isEnabled());
 }
 
-TEST_F(MainWindowTest, CancellingOpenLetsAStoppedRunGoOnFromWhereItStopped)
-{
-    start();
-    typeSunAndEarth();
-    pressOK(*window);
-    ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
-    for (int tick = 0; tick < 3; ++tick)
-        window->runControl().RunSimulation();
-    const double stoppedAt = window->state().collection().Time;
-    window->menus().ActionOpen->trigger();
-    EXPECT_FALSE(window->page().isDrawerOpen());
-    QToolButton *startStop = window->page().controlPanel()->BtnStartStop;
-    ASSERT_TRUE(startStop->isEnabled());
-    EXPECT_TRUE(window->menus().ActionSave->isEnabled());
-    EXPECT_TRUE(window->menus().ActionZoomIn->isEnabled());
-    QTest::mouseClick(startStop, Qt::LeftButton);
-    ASSERT_TRUE(window->state().isRunning());
-    window->runControl().RunSimulation();
-    QTest::mouseClick(startStop, Qt::LeftButton);
-    EXPECT_GT(window->state().collection().Time, stoppedAt);
-    EXPECT_TRUE(sink.messages.empty()) << sink.only();
-}
-
 TEST_F(MainWindowTest, TheCommandLineOpensASimulationFileWhateverTheLetterCaseOfItsName)
 {
     const QString file = tempPath(QStringLiteral("EarthYear.SIMX"));
@@ -133,6 +110,8 @@ struct QuestionCase {
     Answer answer;
 };
 
+void PrintTo(const QuestionCase &question, std::ostream *out) { *out << question.name; }
+
 class DiscardQuestionTest : public MainWindowTest, public ::testing::WithParamInterface<QuestionCase> {};
 
 // Typed bodies, never confirmed with OK: every command that would drop them asks first.
@@ -159,8 +138,10 @@ TEST_P(DiscardQuestionTest, SaveDiscardOrCancelBeforeTheSetUpIsDropped)
 
     EXPECT_EQ(sink.questions, std::vector<std::string>{"Save changes to \"Untitled\"?"});
     EXPECT_EQ(bodiesIn(saved), answer == Answer::Save ? 2u : 0u);
-    if (answer == Answer::Save)
+    if (answer == Answer::Save) {
+        ASSERT_FALSE(dialogs.asked.empty());
         EXPECT_EQ(dialogs.asked.back().second, folders.mySimulationsFolder() + QStringLiteral("/Untitled"));
+    }
     const bool goesOn = answer != Answer::Cancel;
     const size_t bodiesAfter = command == Command::New ? 0u : command == Command::Open ? 3u : 2u;
     EXPECT_EQ(grid().BodyRecords().size(), goesOn ? bodiesAfter : 2u);

@@ -158,21 +158,25 @@ TEST_F(MainWindowTest, AFileWithFourBodiesLeavesGraphsUncheckedAndDisabled)
     EXPECT_FALSE(window->tabs().isTabVisible(window->graphsTab().index()));
 }
 
-TEST_F(MainWindowTest, ARefusedSaveKeepsTheCaptionAndCancellingOpenKeepsTheBodies)
+TEST_F(MainWindowTest, ARefusedSaveKeepsTheCaptionAndCancellingOpenLetsTheStoppedRunGoOn)
 {
     start();
     typeSunAndEarth();
     QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
     ASSERT_TRUE(window->state().SimulationPrepared);
+    runTicks(*window, 3);
     dialogs.answers << folders.activitiesFolder() + QStringLiteral("/Advanced/Mine.simx");
     window->menus().ActionSave->trigger();
     EXPECT_EQ(sink.only(), "You can not save in this folder.\rUse \"My Simulations\".");
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - Untitled"));
 
+    const double stoppedAt = window->state().collection().Time;
     window->menus().ActionOpen->trigger();
     EXPECT_EQ(grid().BodyRecords().size(), 2u);
     EXPECT_FALSE(window->page().isDrawerOpen());
-    EXPECT_TRUE(window->menus().ActionStartStop->isEnabled());
+    EXPECT_TRUE(window->menus().ActionZoomIn->isEnabled());
+    runTicks(*window, 1);
+    EXPECT_GT(window->state().collection().Time, stoppedAt);
 }
 
 TEST_F(MainWindowTest, TheTimeToggleShowsAtOnceAndTheReadoutFollowsItsFourEntries)

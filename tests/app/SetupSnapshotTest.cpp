@@ -57,6 +57,8 @@ struct SetupChange {
     std::function<void(ProgramState &, AdvancedOptionsForm &)> change;
 };
 
+void PrintTo(const SetupChange &change, std::ostream *out) { *out << change.name; }
+
 class SetupSnapshotChangeTest : public SetupSnapshotTest, public ::testing::WithParamInterface<SetupChange> {};
 
 // Every setting the user changes that a saved file keeps.
