@@ -51,16 +51,6 @@ TEST_F(MainWindowTest, ADamagedFileLeavesTheWindowTheSetUpAndTheCaptionAsTheyWer
     EXPECT_TRUE(window->menus().ActionStartStop->isEnabled());
 }
 
-TEST_F(MainWindowTest, TheCommandLineOpensASimulationFileWhateverTheLetterCaseOfItsName)
-{
-    const QString file = tempPath(QStringLiteral("EarthYear.SIMX"));
-    QFile::copy(kData + QStringLiteral("/SunEarth.simx"), file);
-    start({file});
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - EarthYear"));
-    EXPECT_EQ(grid().BodyRecords().size(), 2u);
-    EXPECT_TRUE(sink.messages.empty()) << sink.only();
-}
-
 TEST_F(MainWindowTest, NothingIsAskedWhileTheSetUpIsAsOpenedOrSavedWhateverTheRun)
 {
     start();

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "app/files/FileCommands.h"
 #include "app/graphs/GraphsTab.h"
 #include "app/simulation/RunControl.h"
 #include "app/window/ControlPanel.h"
@@ -123,15 +124,20 @@ TEST_F(MainWindowTest, StartsWithAnEmptySetUpTheDrawerOpenAndEveryControlDisable
     EXPECT_EQ(window->minimumSize(), QSize(200, 200));
 }
 
-TEST_F(MainWindowTest, AnOldFileNamedOnTheCommandLineOpensAfterTheReset)
+// ".sim" in any letter case is an older file, any other name a .simx file.
+TEST_F(MainWindowTest, AFileNamedOnTheCommandLineOpensAfterTheResetWhateverTheLetterCaseOfItsName)
 {
-    const QString file = tempPath(QStringLiteral("Old.sim"));
-    QFile::copy(kData + QStringLiteral("/SunEarth.sim"), file);
-    start({file});
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - Old"));
-    EXPECT_EQ(grid().BodyRecords().size(), 2u);
-    EXPECT_TRUE(window->page().isDrawerOpen());
-    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+    const std::pair<const char *, const char *> copies[] = {
+        {"SunEarth.sim", "Old.sim"}, {"SunEarth.sim", "Old.SIM"}, {"SunEarth.simx", "EarthYear.SIMX"}};
+    for (const auto &[source, name] : copies) {
+        const QString file = tempPath(QLatin1String(name));
+        QFile::copy(kData + QLatin1Char('/') + QLatin1String(source), file);
+        start({file});
+        EXPECT_EQ(window->windowTitle(), CaptionFor(file)) << name;
+        EXPECT_EQ(grid().BodyRecords().size(), 2u) << name;
+        EXPECT_TRUE(window->page().isDrawerOpen());
+        EXPECT_TRUE(sink.messages.empty()) << sink.only();
+    }
 }
 
 TEST_F(MainWindowTest, AFileWithFourBodiesLeavesGraphsUncheckedAndDisabled)
