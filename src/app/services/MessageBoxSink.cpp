@@ -1,5 +1,7 @@
 #include "app/services/MessageBoxSink.h"
 
+#include "input/ModalDialogs.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -11,14 +13,6 @@ QString lines(const std::string &text)
     QString shown = QString::fromStdString(text);
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
-}
-
-// The help, hint and update windows stay on top of the main window; a message that blocks the program
-// until it is answered must not open hidden behind them.
-int answerOnTop(QMessageBox &box)
-{
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    return box.exec();
 }
 
 } // namespace
@@ -33,7 +27,8 @@ void MessageBoxSink::show(Kind kind, const std::string &text)
                                                     : QStringLiteral("Information");
     QMessageBox box(icon, caption, lines(text), QMessageBox::Ok, m_parent);
     box.setDefaultButton(QMessageBox::Ok);
-    answerOnTop(box);
+    KeepAboveStayOnTopWindows(box);
+    box.exec();
 }
 
 MessageSink::Answer MessageBoxSink::askSaveDiscardCancel(const std::string &text)
@@ -46,7 +41,8 @@ MessageSink::Answer MessageBoxSink::askSaveDiscardCancel(const std::string &text
     box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("MessageBoxSink", "Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
-    switch (answerOnTop(box)) {
+    KeepAboveStayOnTopWindows(box);
+    switch (box.exec()) {
     case QMessageBox::Save:
         return Answer::Save;
     case QMessageBox::Discard:
