@@ -229,6 +229,7 @@ TEST_F(ExportEntriesTest, EntriesFollowNewOkTheTabsARunAndOpen)
     EXPECT_EQ(enabled(), (States{X, X, X, X, X, o, o, X, X}));
     window->page().drawerButton()->click();
     EXPECT_EQ(enabled(), (States{o, o, o, X, X, o, o, X, X}));
+    sink.answers.push_back(MessageSink::Answer::Discard);
     window->menus().ActionNewSim->trigger();
     EXPECT_EQ(enabled(), (States{o, o, o, o, o, o, o, o, o}));
     dialogs.answers = {QStringLiteral(ZENTAVO_EXAMPLES_DIR "/SunEarthMoon.simx")};

@@ -93,6 +93,7 @@ TEST_F(FieldTabTest, APlanarSetUpOffersTheFieldWhichIsDrawnAndReadAndLockedWhile
     EXPECT_EQ(window->tabs().currentIndex(), TForm1::TabSimulation);
     EXPECT_TRUE(window->page().isDrawerOpen());
 
+    sink.answers.push_back(MessageSink::Answer::Discard);
     window->menus().ActionNewSim->trigger();
     EXPECT_FALSE(fieldTabVisible());
     EXPECT_EQ(pixelsOf(window->state().FieldViewport, FieldLineColour), 0);

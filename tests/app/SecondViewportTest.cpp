@@ -125,6 +125,7 @@ TEST_F(SecondViewportTest, OtherTabsHideTheWindowClosingOnlyHidesItAndNewClosesI
     QTest::mouseClick(drawer().okButton(), Qt::LeftButton);
     EXPECT_TRUE(form->isVisible()) << "the next confirmation shows it again";
 
+    sink.answers.push_back(MessageSink::Answer::Discard);
     window->menus().ActionNewSim->trigger();
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(drawer().secondViewportBox()->isChecked());

@@ -195,7 +195,7 @@ void TForm1::FormShow()
     m_state->MainViewport.setFormScale(m_state->FormScale);
     m_state->FieldViewport.setFormScale(m_state->FormScale);
     m_state->VarDtHintPending = true;
-    ActionNewSimExecute();
+    newSimulation();
     if (!m_arguments.isEmpty() && QFileInfo(m_arguments.constFirst()).isFile())
         OpenParamString(m_arguments.constFirst());
 }
