@@ -1,4 +1,5 @@
 #include "field/GravitationalField.h"
+#include "render/DrawtoScreen.h"
 #include "render/Viewport2D.h"
 
 #include <QTemporaryDir>
@@ -25,38 +26,50 @@ const std::vector<Star> tenBodies = {{300, 200, 1.0f, 36},  {650, 150, 0.3f, 20}
                                      {1200, 520, 0.4f, 24}, {250, 750, 0.25f, 20}, {700, 760, 0.6f, 28},
                                      {1300, 780, 0.15f, 16}};
 
-// A main view with the bodies drawn where the list puts them, and the field view beside it, both
-// 1600 x 900 at device-pixel ratio 1, with field lines and equipotentials on.
+// Two equal stars three hundred view heights above the view (a view origin "OrFracY" of -300): before the
+// field's work was bounded by the view, their contours were traced at 0.1 px for seconds to draw nothing.
+const std::vector<Star> farOffStars = {{650, -270000, 1.0f, 36}, {950, -270000, 1.0f, 36}};
+
+// A planet in the middle with its sun 40 views to the left, as an activity centred on the planet shows it:
+// the planet's lines and contours, which cross the sun's field.
+const std::vector<Star> sunOffScreen = {{-64000, 450, 1.0f, 36}, {800, 450, 0.001f, 24}};
+
+constexpr float ViewWidth = 1600.0f, ViewHeight = 900.0f;
+constexpr double ScaleFactor = 1.6e12;  // m across the view's width
+
+// A main view with the bodies drawn where the list puts them through a camera looking straight down, and
+// the field view beside it, both 1600 x 900 at device-pixel ratio 1, with field lines and equipotentials on.
 struct FieldScene {
     QTemporaryDir folder;
-    TViewport2D mainView{TViewport2D::Kind::Main, 1600.0f, 900.0f, 1.0f};
-    TViewport2D fieldView{TViewport2D::Kind::Field, 1600.0f, 900.0f, 1.0f};
+    TViewport2D mainView{TViewport2D::Kind::Main, ViewWidth, ViewHeight, 1.0f};
+    TViewport2D fieldView{TViewport2D::Kind::Field, ViewWidth, ViewHeight, 1.0f};
+    TCamera2D camera;
 
     explicit FieldScene(const std::vector<Star> &stars)
     {
         mainView.ObjectsFolder = folder.path();
         TCelObjCollection &c = mainView.MyCelObjCollection;
-        c.ScaleFactor = 1.6e12;
+        c.ScaleFactor = ScaleFactor;
         c.Options.ShowFieldLines = true;
         c.Options.ShowEquipots = true;
+        camera.d = static_cast<float>(0.6 * ScaleFactor);
+        const double metresPerPixel = ScaleFactor / ViewWidth;
         for (const Star &s : stars) {
             TCelObj2D body("Star", 0xFFFFD040u);
             body.Mass = 2e30f * s.solarMasses;
             body.ImageScale = 20.0f;
-            body.PrevScreenPos = {s.x, s.y};
+            body.Radius = static_cast<float>(s.width / 2 * metresPerPixel / body.ImageScale);
+            body.PosRelToCentralBody = {(s.x - ViewWidth / 2) * metresPerPixel, (ViewHeight / 2 - s.y) * metresPerPixel,
+                                        0.0};
             c.AllCelObj.push_back(std::move(body));
         }
-        mainView.SyncBodyImages(c);
-        for (size_t i = 0; i < stars.size(); ++i) {
-            BodyImage &image = mainView.BodyImages[i];
-            image.Width = image.Height = stars[i].width;
-            image.Position = {stars[i].x - stars[i].width / 2, stars[i].y - stars[i].width / 2};
-            image.Visible = true;
-        }
+        SetPrevScreenPositions(camera, c, mainView);
+        DrawBodies(camera, c, mainView);
     }
     FieldModel model() const
     {
-        return FieldModelOf(mainView.MyCelObjCollection, mainView.BodyImages, fieldView.width(), fieldView.height());
+        return FieldBodiesFromAbove(camera, mainView.MyCelObjCollection, mainView.BodyImages, ViewWidth, ViewHeight)
+            .model;
     }
 };
 
@@ -79,7 +92,7 @@ void BM_DrawGravitationalField(benchmark::State &state, const std::vector<Star> 
 {
     FieldScene scene(*stars);
     for (auto _ : state)
-        DrawGravitationalField(scene.fieldView, scene.mainView, scene.mainView.MyCelObjCollection);
+        DrawGravitationalField(scene.fieldView, scene.mainView, scene.camera, scene.mainView.MyCelObjCollection);
     reportTraces(state, TraceGravitationalField(scene.model(), scene.mainView.MyCelObjCollection.Options));
 }
 
@@ -113,3 +126,5 @@ BENCHMARK_CAPTURE(BM_DrawGravitationalField, three_bodies, &threeStars)->Unit(be
 BENCHMARK_CAPTURE(BM_DrawGravitationalField, ten_bodies, &tenBodies)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_TraceGravitationalField, three_bodies, &threeStars)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_TraceGravitationalField, ten_bodies, &tenBodies)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DrawGravitationalField, far_off_stars, &farOffStars)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DrawGravitationalField, sun_off_screen, &sunOffScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
