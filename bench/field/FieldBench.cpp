@@ -15,6 +15,7 @@ struct Star {
     float y;
     float solarMasses;
     float width;  // px, the image on the main view
+    float imageScale = 20.0f;  // the image's enlargement
 };
 
 // Three stars of unequal mass in a triangle, as a three-body activity shows them.
@@ -33,6 +34,16 @@ const std::vector<Star> farOffStars = {{650, -270000, 1.0f, 36}, {950, -270000, 
 // A planet in the middle with its sun 40 views to the left, as an activity centred on the planet shows it:
 // the planet's lines and contours, which cross the sun's field.
 const std::vector<Star> sunOffScreen = {{-64000, 450, 1.0f, 36}, {800, 450, 0.001f, 24}};
+
+// The slowest of 3300 random set-ups (1 to 12 bodies, masses from 1e-30 to 1e40 kg, images of 6 to 3000 px,
+// anywhere from the view to a million pixels off) once the work was bounded: 40 contours of 2.2 million steps
+// in all, some running far out of the view before they end.
+const std::vector<Star> worstRandom = {
+    {-417.009f, -2745.19f, 0.8769f, 134.455f, 486.628f}, {5788.83f, -21039.1f, 0.7067f, 3038.0f, 14.624f},
+    {1581.02f, 86.4486f, 1.329e-44f, 14.3134f, 6.1261f},  {84.1162f, 885.03f, 1.355e-06f, 7.78267f, 78.0704f},
+    {1053.66f, 266.569f, 0.1428f, 1465.69f, 6.34688f},    {1493.28f, 932.202f, 4.184f, 743.77f, 32.6374f},
+    {804.176f, 450.273f, 0.02634f, 2135.53f, 34.239f},    {795.536f, 6.61892f, 1.578e-46f, 3142.44f, 223.575f},
+    {799.805f, 448.73f, 0.4736f, 357.642f, 2.224f},       {75.1627f, 141.522f, 2.216e-14f, 49.0937f, 66.3296f}};
 
 constexpr float ViewWidth = 1600.0f, ViewHeight = 900.0f;
 constexpr double ScaleFactor = 1.6e12;  // m across the view's width
@@ -57,7 +68,7 @@ struct FieldScene {
         for (const Star &s : stars) {
             TCelObj2D body("Star", 0xFFFFD040u);
             body.Mass = 2e30f * s.solarMasses;
-            body.ImageScale = 20.0f;
+            body.ImageScale = s.imageScale;
             body.Radius = static_cast<float>(s.width / 2 * metresPerPixel / body.ImageScale);
             body.PosRelToCentralBody = {(s.x - ViewWidth / 2) * metresPerPixel, (ViewHeight / 2 - s.y) * metresPerPixel,
                                         0.0};
@@ -128,3 +139,4 @@ BENCHMARK_CAPTURE(BM_TraceGravitationalField, three_bodies, &threeStars)->Unit(b
 BENCHMARK_CAPTURE(BM_TraceGravitationalField, ten_bodies, &tenBodies)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_DrawGravitationalField, far_off_stars, &farOffStars)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_DrawGravitationalField, sun_off_screen, &sunOffScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DrawGravitationalField, worst_random, &worstRandom)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -284,6 +284,8 @@ FieldDrawing TraceGravitationalField(const FieldModel &model, const TCollectionO
     const int contours = static_cast<int>(contourStarts.size());
     // The contours come first: they are the long traces, so the shorter lines fill the gaps at the end.
     ParallelFor(contours + static_cast<int>(lineStarts.size()), [&](int job) {
+        if (stop.stop_requested())
+            return;
         if (job < contours)
             drawing.equipotentials[job] = TraceEquipotentialLine(model, contourStarts[job], stop);
         else

@@ -25,10 +25,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <numbers>
 
 
 namespace {
@@ -108,9 +111,10 @@ TEST_F(FieldTabTest, AtATiltTheFieldReadsTheTrueDistancesSeenFromStraightAbove)
     typeCell(1, TMyGrid::PosYCol, QStringLiteral("1.496e8"));
     typeCell(1, TMyGrid::VelXCol, QStringLiteral("-29780"));
     clickFieldBox();
-    window->page().controlPanel()->SpinBox1->setValue(30);
     pressOK();
     ASSERT_TRUE(fieldTabVisible()) << sink.only();
+    window->page().controlPanel()->SpinBox1->setValue(30);
+    ASSERT_FLOAT_EQ(window->state().Camera.Phi, std::numbers::pi_v<float> / 6);
     window->tabs().setCurrentIndex(TForm1::TabField);
     FieldPanel &panel = *window->fieldPanel();
     // 100 px below the Sun in the middle: the Earth lies straight on beyond it.

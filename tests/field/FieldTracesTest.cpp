@@ -293,21 +293,21 @@ TEST(TraceEquipotentialLine, AContourRunningFarOutOfTheViewIsTracedBothWaysFromI
     EXPECT_TRUE(startInside);
 }
 
-TEST(TraceGravitationalField, AStopRequestEndsEveryTraceAtOnce)
+TEST(TraceGravitationalField, AStopRequestEndsTheTracingAtOnce)
 {
-    const auto longestContour = [](const FieldDrawing &drawing) {
-        int64_t longest = 0;
-        for (const EquipotentialTrace &contour : drawing.equipotentials)
-            longest = std::max(longest, contour.steps);
-        return longest;
-    };
-    // The outer contours round both stars take some 24 000 steps.
-    ASSERT_GT(longestContour(TraceGravitationalField(twoEqualStars(), fieldOptions(false, true))), 20000);
+    const FieldModel model = singleStar();
+    // A circle of radius 250 px: some 15 700 steps.
+    const TPointF start{centre.X, centre.Y + 250.0f};
+    ASSERT_TRUE(TraceEquipotentialLine(model, start).closed);
     std::stop_source stop;
     stop.request_stop();
-    const FieldDrawing stopped = TraceGravitationalField(twoEqualStars(), fieldOptions(true, true), stop.get_token());
-    ASSERT_FALSE(stopped.equipotentials.empty());
-    EXPECT_LE(longestContour(stopped), 4096);
-    for (const FieldLineTrace &line : stopped.fieldLines)
-        EXPECT_LE(line.points.size(), 4097u);
+    const EquipotentialTrace contour = TraceEquipotentialLine(model, start, stop.get_token());
+    EXPECT_FALSE(contour.closed);
+    EXPECT_LE(contour.steps, 4096);
+    // The whole drawing starts no trace.
+    const FieldDrawing drawing = TraceGravitationalField(twoEqualStars(), fieldOptions(true, true), stop.get_token());
+    for (const EquipotentialTrace &traced : drawing.equipotentials)
+        EXPECT_EQ(traced.steps, 0);
+    for (const FieldLineTrace &line : drawing.fieldLines)
+        EXPECT_TRUE(line.points.empty());
 }

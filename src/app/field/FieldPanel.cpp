@@ -67,6 +67,7 @@ void FieldPanel::drawField(const TViewport2D &mainViewport, const TCamera2D &cam
     m_options = collection.Options;
     PaintGravitationalField(m_viewport, FieldDrawing(), m_bodies.images);
     update();
+    setCursor(Qt::BusyCursor);
     const int number = ++m_drawingNumber;
     m_tracer = std::jthread([this, number, model = m_bodies.model, options = m_options](std::stop_token stop) {
         m_traced = TraceGravitationalField(model, options, stop);
@@ -89,6 +90,7 @@ void FieldPanel::finishDrawing()
     m_tracer.join();
     PaintGravitationalField(m_viewport, *m_traced, m_bodies.images);
     m_traced.reset();
+    unsetCursor();
     update();
 }
 
@@ -99,6 +101,7 @@ void FieldPanel::stopTracing()
         m_tracer.join();
     }
     m_traced.reset();
+    unsetCursor();
 }
 
 void FieldPanel::clear()
