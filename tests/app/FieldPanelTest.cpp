@@ -1,3 +1,5 @@
+#include "ViewportPixels.h"
+
 #include "app/field/FieldPanel.h"
 #include "app/field/FieldTab.h"
 #include "field/GravitationalField.h"
@@ -98,17 +100,6 @@ TEST_F(FieldPanelTest, ClickOnTheBodyHidesTheReadout)
     ASSERT_TRUE(memo().isVisible());
     click(&panel, QPoint(408, 300));
     EXPECT_TRUE(memo().isHidden()) << "8 px from the middle of the 20 px picture";
-}
-
-// How many pixels of the field view's picture have the colour.
-int pixelsOf(TViewport2D &view, QRgb colour)
-{
-    const QImage &picture = view.picture();
-    int n = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            n += picture.pixel(x, y) == colour;
-    return n;
 }
 
 TEST_F(FieldPanelTest, TheBodiesShowAtOnceAndTheirLinesOnceTracedOffTheWindowsThread)

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "RecordingUrlOpen.h"
+#include "ViewportPixels.h"
 
 #include "app/activities/ActivitesViewer.h"
 #include "app/activities/ActivityHint.h"
@@ -15,7 +16,6 @@
 #include "app/window/SimulationPage.h"
 #include "app/window/ViewportWidget.h"
 #include "field/GravitationalField.h"
-#include "render/DrawingScene.h"
 #include "tests/update/LoopbackHttpServer.h"
 
 #include <QAction>
@@ -39,17 +39,6 @@ namespace {
 const QString kData = QStringLiteral(ZENTAVO_TEST_DATA_DIR);
 
 std::string page(const std::string &title) { return "<html><head><title>" + title + "</title></head></html>"; }
-
-int pixelsOf(TViewport2D &viewport, QRgb colour)
-{
-    std::lock_guard<std::mutex> lock(DrawingScene::drawingLock());
-    const QImage &picture = viewport.picture();
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            count += picture.pixel(x, y) == colour;
-    return count;
-}
 
 class FieldTabTest : public MainWindowTest {
 protected:
