@@ -3,6 +3,7 @@
 #include "cli/RenderCommand.h"
 #include "cli/RunCommand.h"
 #include "core/MessageSink.h"
+#include "core/Version.h"
 
 #include <cstdio>
 #include <string>
@@ -39,8 +40,10 @@ constexpr const char *helpText =
     "      --graphs also saves, as a PNG of WxH pixels to GOUT, the four charts of the run (speed,\n"
     "      distance, acceleration, energy against time) as the Graphs tab shows them after Stop;\n"
     "      for simulations of one to three bodies.\n"
-    "  --help\n"
+    "  -h, --help\n"
     "      Shows this text.\n"
+    "  --version\n"
+    "      Shows the version and the licence.\n"
     "\n"
     "Files are read and written with the decimal separator of the user's locale, as the program does.\n"
     "Messages go to standard error. Exit status: 0 done, 1 the run ended in a collision,\n"
@@ -60,6 +63,10 @@ int main(int argc, char **argv)
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(helpText, stdout);
+        return CliExit::Ok;
+    }
+    if (command == "--version") {
+        std::fputs(VersionLines("zentavo-cli").c_str(), stdout);
         return CliExit::Ok;
     }
     if (command == "run")

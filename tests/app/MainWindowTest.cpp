@@ -11,6 +11,7 @@
 #include "render/DrawingScene.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -310,6 +311,55 @@ TEST_F(MainWindowTest, ABadDriftTextIsReportedOnceAndKeepsItsTextAndTheFocus)
     EXPECT_TRUE(window->page().isDrawerOpen());
     EXPECT_EQ(vy->text(), QStringLiteral("fast"));
     EXPECT_EQ(window->focusWidget(), vy);
+}
+
+} // namespace
+
+namespace {
+
+QPushButton *drawerButton(ParametersDrawer &drawer, const QString &text)
+{
+    for (QPushButton *button : drawer.findChildren<QPushButton *>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+// One click on Earth's name drops the preset list. It stays inside the grid, off the buttons below it, so the
+// next click, meant for Delete Body, chooses no preset and Earth keeps its mass, radius and colour.
+TEST_F(MainWindowTest, TheNameListLeavesTheBodyButtonsUncovered)
+{
+    start();
+    typeSunAndEarth();
+    TMyGrid &g = grid();
+    // The drawer has slid in, in the active window.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.mapTo(window.get(), QPoint()).x() > 0; }));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const TCelObjData earth = g.rowData(1);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(1, TMyGrid::NameCol)).center());
+    QWidget *list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    ParametersDrawer &drawer = *window->page().drawer();
+    QPushButton *deleteBody = drawerButton(drawer, QStringLiteral("Delete Body"));
+    ASSERT_NE(deleteBody, nullptr);
+    for (QPushButton *button : {drawerButton(drawer, QStringLiteral("Add Body")), deleteBody})
+        EXPECT_FALSE(list->geometry().intersects(QRect(button->mapToGlobal(QPoint()), button->size())))
+            << button->text().toStdString();
+
+    // A moment later (a release right after the list opened would be taken for the opening click's own)
+    // the window system gives the click to the open list, which hands it to what lies under it there.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QPoint at = deleteBody->mapToGlobal(deleteBody->rect().center());
+    QWidget *under = list->childAt(list->mapFromGlobal(at));
+    QWidget *target = under ? under : list;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(at));
+    QCoreApplication::processEvents();
+    // The edit ends when the focus leaves the grid, as it does on the way to OK.
+    drawer.okButton()->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(g.isEditing());
+    EXPECT_EQ(g.rowData(1), earth);
 }
 
 } // namespace

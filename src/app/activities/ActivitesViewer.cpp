@@ -81,10 +81,10 @@ void ActivitesViewer::deactivate()
 void ActivitesViewer::HandleUrlClick(const QString &target)
 {
     PendingLinkFile.clear();
-    // Exact and case-sensitive: only these two prefixes leave the program.
-    if (target.startsWith(QLatin1String("http://")) || target.startsWith(QLatin1String("https://")))
+    if (IsWebAddress(target))
         TUrlOpen::Open(target);
-    else
+    // A "file:" address could reach any file on the machine; pages name their activity's files.
+    else if (!target.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
         PendingLinkFile = target;
 }
 

@@ -4,6 +4,7 @@
 #include "app/smallwindows/AboutSettings.h"
 #include "app/themes/ThemeLook.h"
 #include "app/window/Pictures.h"
+#include "core/Version.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -40,7 +41,7 @@ TAboutForm::TAboutForm(const QUrl &makerAddress, QWidget *mainWindow)
                   | Qt::WindowCloseButtonHint)
     , Picture(new QLabel(this))
     , Label1(label(QStringLiteral("Zentavo"), 30, this))
-    , Label2(label(QStringLiteral("ver. 3.11"), 16, this))
+    , Label2(label(QStringLiteral("ver. ") + QLatin1String(VersionText), 16, this))
     , Label4(label(QString(), 15, this))
     , Button1(new QPushButton(QStringLiteral("OK"), this))
     , m_makerAddress(makerAddress)
