@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-// The bodies as the field view sees them: screen centres (the main view's last drawn positions, logical
-// pixels, y downwards), masses, drawn image sizes and names, with G, the metres per pixel and the view
+// The bodies as the field view sees them: screen centres (logical pixels, y downwards, placed by
+// FieldBodiesFromAbove), masses, drawn image sizes and names, with G, the metres per pixel and the view
 // size. Plain data in a structure of arrays, filled once per drawing, so a trace evaluates the field of
 // every body without touching the collection.
 //

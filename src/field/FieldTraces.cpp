@@ -118,6 +118,7 @@ ContourWalk walkContour(const FieldModel &model, TPointF start, float turn, cons
             walk.end = ContourWalk::End::BeyondReach;
             return walk;
         }
+        // A stopped walk counts as stuck: its drawing is thrown away.
         if (k >= limit || stopRequested(k, stop)) {
             walk.end = ContourWalk::End::Stuck;
             return walk;

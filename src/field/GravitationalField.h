@@ -30,9 +30,8 @@ void CopyBodiesToFieldViewport2D(const std::vector<BodyImage> &images, TViewport
 void PaintGravitationalField(TViewport2D &fieldViewport, const FieldDrawing &drawing,
                              const std::vector<BodyImage> &images);
 
-// At once, on the calling thread: the bodies of the collection (the live simulation of the main view
-// whose body pictures are used) seen from above through the main camera's distance, the lines the
-// collection's switches ask for (ShowEquipots, ShowFieldLines), painted. Returns the bodies as drawn, for
-// the readout.
+// The whole drawing at once, on the calling thread: the collection's bodies seen from above
+// (FieldBodiesFromAbove with the main camera and the main view's body pictures), the lines its switches ask
+// for (ShowEquipots, ShowFieldLines), painted. Returns the bodies as drawn, for the readout.
 FieldBodies DrawGravitationalField(TViewport2D &fieldViewport, const TViewport2D &mainViewport,
                                    const TCamera2D &camera, const TCelObjCollection &collection);
