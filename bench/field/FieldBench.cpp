@@ -35,15 +35,16 @@ const std::vector<Star> farOffStars = {{650, -270000, 1.0f, 36}, {950, -270000, 
 // the planet's lines and contours, which cross the sun's field.
 const std::vector<Star> sunOffScreen = {{-64000, 450, 1.0f, 36}, {800, 450, 0.001f, 24}};
 
-// The slowest of 3300 random set-ups (1 to 12 bodies, masses from 1e-30 to 1e40 kg, images of 6 to 3000 px,
-// anywhere from the view to a million pixels off) once the work was bounded: 40 contours of 2.2 million steps
-// in all, some running far out of the view before they end.
+// The most work of 3300 random set-ups (1 to 12 bodies, masses from 1e-30 to 1e40 kg, images of 6 to 3000 px,
+// anywhere from the view to a million pixels off) once the work was bounded: 109 contours of 2.9 million
+// steps in all for eleven bodies, some contours running far out of the view before they end.
 const std::vector<Star> worstRandom = {
-    {-417.009f, -2745.19f, 0.8769f, 134.455f, 486.628f}, {5788.83f, -21039.1f, 0.7067f, 3038.0f, 14.624f},
-    {1581.02f, 86.4486f, 1.329e-44f, 14.3134f, 6.1261f},  {84.1162f, 885.03f, 1.355e-06f, 7.78267f, 78.0704f},
-    {1053.66f, 266.569f, 0.1428f, 1465.69f, 6.34688f},    {1493.28f, 932.202f, 4.184f, 743.77f, 32.6374f},
-    {804.176f, 450.273f, 0.02634f, 2135.53f, 34.239f},    {795.536f, 6.61892f, 1.578e-46f, 3142.44f, 223.575f},
-    {799.805f, 448.73f, 0.4736f, 357.642f, 2.224f},       {75.1627f, 141.522f, 2.216e-14f, 49.0937f, 66.3296f}};
+    {616.83f, 794.543f, 0.2403f, 9.64796f, 2.77434f},     {794.843f, 452.365f, 0.02363f, 22.6193f, 145.588f},
+    {818.405f, 345.838f, 5.153e-34f, 11.4571f, 113.799f}, {511.493f, 413.668f, 0.8726f, 653.754f, 7.13588f},
+    {1560.46f, 37.0326f, 3.545f, 42.2661f, 3.07742f},     {1275.43f, 541.74f, 1.058e-39f, 8.01526f, 2.30349f},
+    {2434.38f, -1824.8f, 0.6659f, 8.94202f, 2.49532f},    {796.992f, 256.722f, 0.1608f, 9.36131f, 200.656f},
+    {1174.22f, 572.603f, 1.349f, 289.121f, 260.522f},     {914.777f, 169.817f, 4.92f, 77.2681f, 520.972f},
+    {79538.6f, 67564.7f, 0.2019f, 19.4555f, 14.3581f}};
 
 constexpr float ViewWidth = 1600.0f, ViewHeight = 900.0f;
 constexpr double ScaleFactor = 1.6e12;  // m across the view's width
