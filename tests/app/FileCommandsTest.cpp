@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
+#include <utility>
+
 namespace {
 
 using coretest::bodyRow;
@@ -82,6 +85,14 @@ TEST_F(FileCommandsTest, FourBodiesLeaveGraphsOffAndALostCentralBodyFallsBackToT
     EXPECT_EQ(ControlsFromSetup(state).centralBodyIndex, 2);
     state.SimulationData.SecondViewportCentralBody = -1;
     EXPECT_EQ(ControlsFromSetup(state).centralBodyIndex, 0);
+}
+
+TEST_F(FileCommandsTest, AFilesCameraAngleBeyondTheAngleBoxShowsAsItsNearestEnd)
+{
+    for (const auto &[phi, degrees] : {std::pair{0.7853982f, 45}, {1e30f, 90}, {2.0f, 90}, {-3.0f, 0}, {NAN, 0}}) {
+        state.Camera.setAngle(phi);
+        EXPECT_EQ(ControlsFromSetup(state).angleDegrees, degrees) << phi;
+    }
 }
 
 TEST_F(FileCommandsTest, SaveWritesWhatIsOnScreenAndOpenGivesItBack)

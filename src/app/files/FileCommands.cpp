@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -112,7 +113,9 @@ SetupControls ControlsFromSetup(const ProgramState &state)
     const TSimulationData &setup = state.SimulationData;
     const TCollectionOptions &o = setup.Options;
     SetupControls controls;
-    controls.angleDegrees = static_cast<int>(std::nearbyint(state.Camera.Phi * 180.0 / M_PI));
+    // The box holds 0 to 90 degrees; a file's angle beyond them (or none) has no int to cast to.
+    const double degrees = state.Camera.Phi * 180.0 / M_PI;
+    controls.angleDegrees = degrees > 0.0 ? static_cast<int>(std::nearbyint(std::min(degrees, 90.0))) : 0;
     controls.velCMx = setup.VelCMx;
     controls.velCMy = setup.VelCMy;
     controls.velCMz = setup.VelCMz;

@@ -1,5 +1,7 @@
 #include "app/services/MessageBoxSink.h"
 
+#include "input/ModalDialogs.h"
+
 #include <QMessageBox>
 
 void MessageBoxSink::show(Kind kind, const std::string &text)
@@ -14,8 +16,6 @@ void MessageBoxSink::show(Kind kind, const std::string &text)
                                                     : QStringLiteral("Information");
     QMessageBox box(icon, caption, lines, QMessageBox::Ok, m_parent);
     box.setDefaultButton(QMessageBox::Ok);
-    // The help, hint and update windows stay on top of the main window; a message that blocks the program
-    // until it is answered must not open hidden behind them.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    KeepAboveStayOnTopWindows(box);
     box.exec();
 }

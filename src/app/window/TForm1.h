@@ -49,7 +49,7 @@ public:
     ::GraphsRect *GraphsRect = nullptr;  // the Graphs tab's content area
     QWidget *PanelField = nullptr;  // the Gravitational Field tab's content area
     FieldPanel *fieldPanel() const { return m_fieldPanel; }
-    TFormActivityHint *activityHint() const { return m_hint; }
+    TFormActivityHint *activityHint() const { return m_hint.get(); }
     THelpForm *helpWindow() const { return m_help.get(); }
     UpdateCheck *updateCheck() const { return m_updateCheck; }
     QPlainTextEdit *MemoWait = nullptr;  // the update check's notice, over whichever tab shows
@@ -133,7 +133,7 @@ private:
     SimulationPage *m_page;
     TFormBg *m_formBg = nullptr;
     std::unique_ptr<ExportEntries> m_export;
-    TFormActivityHint *m_hint;
+    std::unique_ptr<TFormActivityHint> m_hint;
     ActivitesViewer *m_activities;
     std::unique_ptr<GraphsTab> m_graphs;
     std::unique_ptr<THelpForm> m_help;
