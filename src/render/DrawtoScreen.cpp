@@ -27,12 +27,16 @@ struct Projection {
     float H;
     TPointF Fr;
 
-    Projection(const TCamera2D &c, const TCelObjCollection &collection, const TViewport2D &viewport)
+    Projection(const TCamera2D &c, const TCelObjCollection &collection, float width, float height)
         : camera(c)
         , scale(static_cast<float>(collection.ScaleFactor))
-        , W(viewport.width())
-        , H(viewport.height())
+        , W(width)
+        , H(height)
         , Fr(collection.OrFrac)
+    {
+    }
+    Projection(const TCamera2D &c, const TCelObjCollection &collection, const TViewport2D &viewport)
+        : Projection(c, collection, viewport.width(), viewport.height())
     {
     }
     TPointF screen(const TMYPoint3D &cameraCoord) const
@@ -72,7 +76,30 @@ struct Projection {
     }
 };
 
+// The side of a body's square image centred on `centre`, the projection of camera coordinates c.
+float imageSize(const Projection &projection, const TCelObj2D &body, const TMYPoint3D &c, TPointF centre)
+{
+    const float r = body.Radius * body.ImageScale;
+    // The edge point lies diagonally at r*sqrt(2) from the centre: sqrt(2) x that distance is 2r.
+    const TPointF edge = projection.screen({c.X - r, c.Y + r, c.Z});
+    const float size = std::sqrt(2.0f) * distance(edge, centre);
+    return size >= 7.0f ? size : MinimumImageSize;
+}
+
 } // namespace
+
+BodyPlacement PlaceBody(const TCamera2D &camera, const TCelObjCollection &collection, const TCelObj2D &body,
+                        float W, float H)
+{
+    const Projection projection(camera, collection, W, H);
+    const TMYPoint3D c = camera.CameraCoord(body.PosRelToCentralBody);
+    BodyPlacement placement;
+    placement.centre = projection.screen(c);
+    placement.visible = camera.IsInFrontOfNearPlane(c);
+    if (placement.visible)
+        placement.size = imageSize(projection, body, c, placement.centre);
+    return placement;
+}
 
 void SetPrevScreenPositions(const TCamera2D &camera, TCelObjCollection &collection, const TViewport2D &viewport)
 {
@@ -97,12 +124,7 @@ void DrawBodies(const TCamera2D &camera, TCelObjCollection &collection, TViewpor
                 image.Visible = false;
                 continue;
             }
-            const float r = body.Radius * body.ImageScale;
-            // The edge point lies diagonally at r*sqrt(2) from the centre: sqrt(2) x that distance is 2r.
-            const TPointF edge = projection.screen({c.X - r, c.Y + r, c.Z});
-            float size = std::sqrt(2.0f) * distance(edge, body.PrevScreenPos);
-            if (!(size >= 7.0f))
-                size = MinimumImageSize;
+            const float size = imageSize(projection, body, c, body.PrevScreenPos);
             image.Width = image.Height = size;
             body.ImageUpperLeftPos = camera.RealPosToScreenPosImage(body.PosRelToCentralBody, projection.scale,
                                                                     projection.W, projection.H, projection.Fr, size, size);

@@ -19,6 +19,17 @@ struct TZOrder {
     double ZCoord = 0.0;  // camera depth, m
 };
 
+// Where a body shows on a W x H view through the camera: the centre of its image as SetPrevScreenPositions
+// places it, the side of its square image as DrawBodies sizes it (0 when hidden) and whether it lies in front
+// of the near plane. The field view places its bodies with this through a camera straight above the plane.
+struct BodyPlacement {
+    TPointF centre;
+    float size = 0.0f;  // logical pixels
+    bool visible = false;
+};
+BodyPlacement PlaceBody(const TCamera2D &camera, const TCelObjCollection &collection, const TCelObj2D &body,
+                        float W, float H);
+
 // Every body's projected centre for this frame.
 void SetPrevScreenPositions(const TCamera2D &camera, TCelObjCollection &collection, const TViewport2D &viewport);
 // Sizes, places and shows or hides every body image (hidden at depth d/100 or less; never below 6 pixels),

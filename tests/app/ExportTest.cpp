@@ -5,6 +5,7 @@
 
 #include "app/export/PageLayout.h"
 #include "app/export/PictureExport.h"
+#include "app/field/FieldPanel.h"
 #include "app/services/ClipboardService.h"
 #include "app/services/PagePrintService.h"
 #include "app/window/MainMenus.h"
@@ -286,6 +287,11 @@ TEST_F(ExportEntriesTest, CopyEntriesPutTheirAreaOnTheClipboard)
     EXPECT_EQ(clipboard.pictures[0].size(), window->page().size());
     EXPECT_EQ(clipboard.pictures[1].size(), grid().size());
     EXPECT_EQ(clipboard.pictures[2].size(), window->tabs().widget(Field)->size());
+    // The field view alone: not the drawer strip that lies over its left edge in the tab.
+    const auto rgb = [](const QImage &picture) { return picture.convertToFormat(QImage::Format_RGB32); };
+    const QImage fieldAlone = rgb(PictureExport::Capture(*window->fieldPanel()));
+    ASSERT_NE(rgb(PictureExport::Capture(*window->tabs().widget(Field))), fieldAlone);
+    EXPECT_EQ(rgb(clipboard.pictures[2]), fieldAlone);
 }
 
 TEST_F(ExportEntriesTest, GridPrintsOnOnePageOrSplitsOverSmallPages)
