@@ -85,9 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     view.picture();
     if (c.Options.ShowField && c.OnlyMovementInXYPlane())
-        FieldPicture(view.mainViewport(), c);
+        FieldPicture(view.mainViewport(), view.mainCamera(), c);
     if (graphs)
         graphs->picture();
-    expectSavedSetupReadsBack(c, view.camera(), locale);
+    expectSavedSetupReadsBack(c, view.cameraSettings(), locale);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Writes the program's artwork beside the executable: one PNG per body preset into "Objects", the twelve
-// star fields into "Background", and the main window's pictures (buttons, splash, icon) into "Images".
-// Usage: zentavo-artwork <output folder>
+// star fields into "Background", and the main window's pictures (buttons, splash, icon) into "Images"; and the
+// program icon in the sizes desktops look for, laid out as the hicolor icon theme is.
+// Usage: zentavo-artwork <output folder> <icon theme folder> <icon name>
 
 #include "BodyArt.h"
 #include "ButtonArt.h"
@@ -24,6 +25,7 @@ constexpr int ButtonPictureSize = 64;  // twice the 32 pixels a button shows, so
 constexpr int SplashWidth = 709;
 constexpr int SplashHeight = 566;
 constexpr int IconSize = 256;
+constexpr int IconThemeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 bool save(const QImage &image, const QString &path, const char *format = "PNG", int quality = -1)
 {
@@ -63,13 +65,29 @@ bool drawWindowPictures(const QDir &out)
     return ok;
 }
 
+bool drawIconTheme(const QDir &themeFolder, const QString &iconName)
+{
+    bool ok = true;
+    for (const int size : IconThemeSizes) {
+        const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(size);
+        if (!themeFolder.mkpath(folder)) {
+            std::fprintf(stderr, "zentavo-artwork: cannot create the folder %s in %s\n", qPrintable(folder),
+                         qPrintable(themeFolder.path()));
+            ok = false;
+            continue;
+        }
+        ok &= save(drawProgramIcon(size), themeFolder.filePath(folder + QLatin1Char('/') + iconName + QStringLiteral(".png")));
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zentavo-artwork <output folder>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: zentavo-artwork <output folder> <icon theme folder> <icon name>\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -80,6 +98,7 @@ int main(int argc, char **argv)
         }
     }
     // Not &&: every picture is drawn even after one could not be written, and all failures are named.
-    const bool ok = drawBodies(out) & drawStarfields(out) & drawWindowPictures(out);
+    const bool ok = drawBodies(out) & drawStarfields(out) & drawWindowPictures(out)
+                    & drawIconTheme(QDir(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3]));
     return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -109,19 +110,25 @@ QImage drawProgramIcon(int size)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.scale(size / 256.0, size / 256.0);
+    // Drawn on a 256-unit square. At the icon theme's small sizes no line gets thinner than a pixel, and below
+    // 32 pixels the stars, which would only blur the sky, are left out.
+    const double pixel = 256.0 / size;
+    const auto stroke = [&](double width) { return std::max(width, pixel); };
     const QPointF centre(128, 128);
     QRadialGradient sky(centre, 120, QPointF(96, 90));
     sky.setColorAt(0, QColor(40, 58, 118));
     sky.setColorAt(1, QColor(8, 12, 32));
-    p.setPen(QPen(QColor::fromRgba(Aquamarine), 5));
+    p.setPen(QPen(QColor::fromRgba(Aquamarine), stroke(5)));
     p.setBrush(sky);
     p.drawEllipse(centre, 118, 118);
 
     QPainterPath badge;
     badge.addEllipse(centre, 116, 116);
     p.setClipPath(badge);
-    ArtRandom rng(0x1C0Aull);
-    scatterStars(p, rng, QRectF(20, 20, 216, 216), 40);
+    if (size >= 32) {
+        ArtRandom rng(0x1C0Aull);
+        scatterStars(p, rng, QRectF(20, 20, 216, 216), 40);
+    }
 
     // The orbit's far half lies behind the sun, its near half in front.
     const Orbit orbit{QPointF(128, 134), 96, 34, -22};
@@ -129,7 +136,7 @@ QImage drawProgramIcon(int size)
         QPainterPath path(orbit.at(from));
         for (int i = 1; i <= 90; ++i)
             path.lineTo(orbit.at(from + i * 2.0));
-        p.strokePath(path, QPen(QColor::fromRgba(Aquamarine), 7, Qt::SolidLine, Qt::RoundCap));
+        p.strokePath(path, QPen(QColor::fromRgba(Aquamarine), stroke(7), Qt::SolidLine, Qt::RoundCap));
     };
     halfOrbit(180);
     glow(p, QPointF(128, 130), 78, QColor(255, 190, 80, 110));

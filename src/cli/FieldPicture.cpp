@@ -13,16 +13,17 @@ int CheckFieldOffered(const TCelObjCollection &collection)
     return CliExit::Refused;
 }
 
-QImage FieldPicture(const TViewport2D &mainViewport, const TCelObjCollection &collection)
+QImage FieldPicture(const TViewport2D &mainViewport, const TCamera2D &camera, const TCelObjCollection &collection)
 {
     TViewport2D fieldViewport(TViewport2D::Kind::Field, mainViewport.width(), mainViewport.height(), 1.0f);
-    DrawGravitationalField(fieldViewport, mainViewport, collection);
+    DrawGravitationalField(fieldViewport, mainViewport, camera, collection);
     return fieldViewport.picture();
 }
 
-int SaveFieldPicture(const TViewport2D &mainViewport, const TCelObjCollection &collection, const std::string &png)
+int SaveFieldPicture(const TViewport2D &mainViewport, const TCamera2D &camera, const TCelObjCollection &collection,
+                     const std::string &png)
 {
-    if (!FieldPicture(mainViewport, collection).save(QString::fromStdString(png), "PNG")) {
+    if (!FieldPicture(mainViewport, camera, collection).save(QString::fromStdString(png), "PNG")) {
         InfoErrorDialog("The picture " + png + " cannot be written.");
         return CliExit::Refused;
     }

@@ -26,8 +26,9 @@ public:
     TickResult tick();
     QImage picture();
     const TViewport2D &mainViewport() const { return m_viewport; }
+    const TCamera2D &mainCamera() const { return m_camera; }
     // The camera as a file stores it.
-    CameraSettings camera() const { return {m_camera.d, m_camera.Phi, m_camera.Theta}; }
+    CameraSettings cameraSettings() const { return {m_camera.d, m_camera.Phi, m_camera.Theta}; }
 
 private:
     TCelObjCollection &m_collection;

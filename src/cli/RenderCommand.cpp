@@ -130,7 +130,8 @@ int RunRenderCommand(const std::vector<std::string> &args)
         return CliExit::Refused;
     }
     if (!arguments.fieldPng.empty())
-        if (const int fieldStatus = SaveFieldPicture(view.mainViewport(), simulation->collection, arguments.fieldPng);
+        if (const int fieldStatus =
+                SaveFieldPicture(view.mainViewport(), view.mainCamera(), simulation->collection, arguments.fieldPng);
             fieldStatus != CliExit::Ok)
             return fieldStatus;
     if (graphs && !graphs->save(arguments.graphs))

@@ -3,6 +3,7 @@
 #include "cli/RenderCommand.h"
 #include "cli/RunCommand.h"
 #include "core/MessageSink.h"
+#include "core/Version.h"
 
 #include <cstdio>
 #include <string>
@@ -32,14 +33,17 @@ constexpr const char *helpText =
     "      WxH pixels (default 800x600) with the bodies as a PNG to OUT (default FILE with .png).\n"
     "      DEG sets the camera angle (0 to 90) instead of the file's; --white paints a plain white\n"
     "      background with black axes, without the star picture even when the file shows stars.\n"
-    "      --field also saves the gravitational field of the bodies where the view shows them (field\n"
-    "      lines and equipotentials as the file switches them) as a PNG to FOUT; only for set-ups\n"
-    "      whose bodies all move in the xy-plane.\n"
+    "      --field also saves the gravitational field of the bodies (field lines and equipotentials\n"
+    "      as the file switches them) as a PNG to FOUT: the xy-plane seen from straight above, with\n"
+    "      the view's centre, zoom and pan, whatever DEG; only for set-ups whose bodies all move in\n"
+    "      the xy-plane.\n"
     "      --graphs also saves, as a PNG of WxH pixels to GOUT, the four charts of the run (speed,\n"
     "      distance, acceleration, energy against time) as the Graphs tab shows them after Stop;\n"
     "      for simulations of one to three bodies.\n"
-    "  --help\n"
+    "  -h, --help\n"
     "      Shows this text.\n"
+    "  --version\n"
+    "      Shows the version and the licence.\n"
     "\n"
     "Files are read and written with the decimal separator of the user's locale, as the program does.\n"
     "Messages go to standard error. Exit status: 0 done, 1 the run ended in a collision,\n"
@@ -59,6 +63,10 @@ int main(int argc, char **argv)
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(helpText, stdout);
+        return CliExit::Ok;
+    }
+    if (command == "--version") {
+        std::fputs(VersionLines("zentavo-cli").c_str(), stdout);
         return CliExit::Ok;
     }
     if (command == "run")

@@ -81,6 +81,8 @@ public:
     float SecondViewportScale = 0.0f;  // m; 0 means ScaleFactor is used
     TPointF OrFrac;  // screen place of the world origin, as fractions of width and height
 
+    friend bool operator==(const TSimulationData &, const TSimulationData &) = default;
+
     // Resets for a new or freshly opened simulation. Leaves Options, DeltaTConstant, ArrowScaleCorrection,
     // InterMedPosInterval, SecondViewportCentralBody and SecondViewportScale as they were.
     void Empty();
@@ -89,6 +91,10 @@ public:
 // The switches New Simulation sets: trails, time, seconds and field lines on, the readouts, arrows,
 // marks, variable step, orbit projection and equipotentials off; the rest keep their values.
 void ApplyNewSimulationSwitches(TCollectionOptions &Options);
+
+// The first entry of the list of central bodies for the second viewport, before the body names: the
+// choice SecondViewportCentralBody -1 stands for.
+inline constexpr const char *CenterOfMassChoice = "Center of Mass";
 
 // The gravitational constant a new set-up starts with.
 inline constexpr double DefaultG = 6.67e-11;

@@ -222,7 +222,7 @@ __attribute__((target("avx2"))) bool accelerateAvx2(IntegratorKernel::State &s)
 
 // Up to maxSteps steps; returns the number done, the last of them colliding when collided is set.
 int integrate(IntegratorKernel::State &s, double dt, int maxSteps, bool (*accelerate)(IntegratorKernel::State &),
-              bool &collided)
+              bool &collided, BatchPath &path)
 {
     for (int step = 1; step <= maxSteps; ++step) {
         moveBodies(s, dt);
@@ -230,6 +230,8 @@ int integrate(IntegratorKernel::State &s, double dt, int maxSteps, bool (*accele
             collided = true;
             return step;
         }
+        if (path.wants(step))
+            path.record(step, s.x.data(), s.y.data(), s.z.data());
     }
     return maxSteps;
 }
@@ -273,8 +275,10 @@ TCelObjCollection::StepsResult IntegratorKernel::run(TCelObjCollection &c, int m
     const auto accelerate = m_set == InstructionSet::Avx512 ? accelerateAvx512
                             : m_set == InstructionSet::Avx2 ? accelerateAvx2
                                                             : accelerateScalar;
+    m_path.start(m_s.n, maxSteps, dt);
     if (maxSteps > 0)
-        result.stepsDone = integrate(m_s, dt, maxSteps, accelerate, result.collided);
+        result.stepsDone = integrate(m_s, dt, maxSteps, accelerate, result.collided, m_path);
+    m_path.finish(result.stepsDone);
     // Time advances step by step, as the named operations round it.
     for (int s = 0; s < result.stepsDone; ++s) {
         c.Time = c.Time + dt;

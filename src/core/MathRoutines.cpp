@@ -33,3 +33,8 @@ float ClampToSingle(double x)
         return -std::numeric_limits<float>::max();
     return static_cast<float>(x);
 }
+
+bool FitsSingle(double x)
+{
+    return std::fabs(x) <= std::numeric_limits<float>::max();
+}

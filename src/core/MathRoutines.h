@@ -7,3 +7,7 @@ double RoundToNiceValue(double x);
 // x as a single: values beyond the single range become the largest single of their sign (a cast of such a
 // value is undefined); NaN stays NaN, and what is too small for a single becomes 0.
 float ClampToSingle(double x);
+
+// True when x is a number a single holds: finite and within the single range (what is too small merely
+// becomes 0).
+bool FitsSingle(double x);

@@ -1,5 +1,6 @@
 #include "graphs/MyCharts.h"
 
+#include "core/ColourContrast.h"
 #include "graphs/LineThinning.h"
 
 #include <QFontMetricsF>
@@ -13,6 +14,14 @@ namespace {
 
 const QColor Cornsilk{0xFF, 0xF8, 0xDC};
 const QColor GridColour{0xD3, 0xD3, 0xD3};
+// WCAG's least contrast for graphics: what a line needs against the ground to be made out.
+constexpr double MinLineContrast = 3.0;
+
+QColor lineColourOn(const QColor &ground, const QColor &colour)
+{
+    const uint32_t opaque = colour.rgba() | 0xFF000000u;
+    return QColor::fromRgba(ShadeForContrast(opaque, ground.rgba(), MinLineContrast));
+}
 
 // The points of one series, extending the extremes by its times and values.
 QList<QPointF> pointsOf(const SeriesSamples &samples, DataExtremes &times, DataExtremes &values)
@@ -51,7 +60,7 @@ QValueAxis *gridOnlyAxis(QChart *chart, Qt::Alignment alignment)
 
 TMySeries::TMySeries(TMyChart *aParent, const QColor &Col)
 {
-    setPen(QPen(Col, 2));
+    setPen(QPen(lineColourOn(aParent->backgroundBrush().color(), Col), 2));
     aParent->chart()->addSeries(this);
     for (QAbstractAxis *axis : aParent->chart()->axes())
         attachAxis(axis);

@@ -20,7 +20,9 @@ class TMyChart;
 // One line of a chart, with the text the legend shows for it.
 class TMySeries : public QLineSeries {
 public:
-    // A line of pen width 2 in colour Col, added to aParent, which owns it.
+    // A line of pen width 2 in Col, added to aParent, which owns it. Drawn opaque, and darkened in the same
+    // hue where Col is too light to stand out from the chart's ground (a yellow Sun, a white star): a line
+    // and its legend entry have at least 3:1 contrast against it.
     TMySeries(TMyChart *aParent, const QColor &Col);
 
     QString Description;
@@ -66,6 +68,9 @@ public:
     // The legend of the first NrEntries series: a line in the series' colour and its description, one
     // entry per text line from the upper left corner of the plot.
     void DrawExplanation(QPainter &painter, int NrEntries) const;
+    // Where that legend stands: the plot's upper left, or below the time axis's labels and title when the
+    // zero line brings them into that place.
+    QRectF legendArea(int NrEntries) const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

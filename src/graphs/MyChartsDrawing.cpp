@@ -18,6 +18,7 @@ constexpr double Edge = 2 * BevelWidth;
 constexpr double BottomRoom = 38;     // time labels and title below a zero line at the plot's bottom
 constexpr double TimeTitleBelowZero = 20;
 constexpr double LegendLineLength = 60;
+constexpr double LegendMargin = 4;     // of the legend's veil around its lines and texts
 
 QFont exponentFont(const QFont &font)
 {
@@ -151,31 +152,53 @@ void TMyChart::drawTimeAxis(QPainter &painter) const
                      Qt::AlignRight | Qt::AlignTop, BottomAxisText);
 }
 
-void TMyChart::DrawExplanation(QPainter &painter, int NrEntries) const
+QRectF TMyChart::legendArea(int NrEntries) const
 {
     const QRectF plot = chart()->plotArea();
-    const double x0 = plot.left() + 30;
-    const double y0 = plot.top() + 20;
-    const double h = QFontMetricsF(TextFont).boundingRect(QStringLiteral("Abc")).height();
+    const QFontMetricsF metrics(TextFont);
     const auto series = mySeries();
     const int entries = std::min<int>(NrEntries, series.size());
-    painter.setFont(TextFont);
-    // Lines and the time axis's labels may run through the legend's place; a veil of the ground keeps its
-    // texts readable and the lines behind it still visible.
     double widest = 0;
     for (int i = 0; i < entries; ++i)
-        widest = std::max(widest, QFontMetricsF(TextFont).horizontalAdvance(series[i]->Description));
-    if (entries > 0) {
-        QColor veil = backgroundBrush().color();
-        veil.setAlpha(170);
-        painter.fillRect(QRectF(x0 - 4, y0 + 3, 70 + widest + 8, entries * h + 6), veil);
-    }
+        widest = std::max(widest, metrics.horizontalAdvance(series[i]->Description));
+    const double h = metrics.boundingRect(QStringLiteral("Abc")).height();
+    QRectF area(plot.left() + 30 - LegendMargin, plot.top() + 20 + 3, 70 + widest + 2 * LegendMargin,
+                entries * h + 6);
+    // The time axis runs along the zero line, which negative values lift into the legend's place: its labels
+    // and title must stay readable, so the legend moves out of their band, below it where the plot has room.
+    const double zero = yPixel(0.0);
+    const double bandBottom = zero + TimeTitleBelowZero + QFontMetricsF(m_labelFont).height();
+    if (area.bottom() <= zero || area.top() >= bandBottom)
+        return area;
+    if (bandBottom + area.height() <= plot.bottom() || zero - area.height() < plot.top())
+        area.moveTop(bandBottom);
+    else
+        area.moveBottom(zero);
+    return area;
+}
+
+void TMyChart::DrawExplanation(QPainter &painter, int NrEntries) const
+{
+    const auto series = mySeries();
+    const int entries = std::min<int>(NrEntries, series.size());
+    if (entries == 0)
+        return;
+    const QRectF area = legendArea(entries);
+    const double x0 = area.left() + LegendMargin;
+    const double y0 = area.top() - 3;
+    const double h = QFontMetricsF(TextFont).boundingRect(QStringLiteral("Abc")).height();
+    // Lines may run through the legend's place; a veil of the ground keeps its texts readable and the lines
+    // behind it still visible.
+    QColor veil = backgroundBrush().color();
+    veil.setAlpha(170);
+    painter.fillRect(area, veil);
+    painter.setFont(TextFont);
     for (int i = 0; i < entries; ++i) {
         const double y = y0 + i * h;
         painter.setPen(QPen(series[i]->pen().color(), 3));
         painter.drawLine(QPointF(x0, y + 15), QPointF(x0 + LegendLineLength, y + 15));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(x0 + 70, y + 5, plot.width(), h), Qt::AlignLeft | Qt::AlignTop,
+        painter.drawText(QRectF(x0 + 70, y + 5, area.width(), h), Qt::AlignLeft | Qt::AlignTop,
                          series[i]->Description);
     }
 }

@@ -34,6 +34,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     switch (index.column()) {
     case TMyGrid::NameCol: {
         auto *names = new NameEditor(parent);
+        names->keepListWithin(option.widget);
         connect(names, &NameEditor::popupDismissedAt, this, &GridDelegate::popupDismissedAt);
         return names;
     }

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 // Keys that stay with the open list: they move through it, choose from it or close it.
@@ -36,6 +38,17 @@ bool isRowMove(const QKeyEvent *event)
     const bool rowKey = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
         || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
     return rowKey && !(event->modifiers() & Qt::AltModifier);
+}
+
+// The part of widget its window shows, in global coordinates: what its parents (a scroll area) leave of it.
+QRect globalVisibleRect(const QWidget &widget)
+{
+    QRect visible(widget.mapToGlobal(QPoint()), widget.size());
+    for (const QWidget *shown = &widget; !shown->isWindow();) {
+        shown = shown->parentWidget();
+        visible &= QRect(shown->mapToGlobal(QPoint()), shown->size());
+    }
+    return visible;
 }
 
 }  // namespace
@@ -76,7 +89,25 @@ void NameEditor::setName(const QString &text)
 void NameEditor::showPopup()
 {
     QComboBox::showPopup();
+    placeListWithinArea();
     view()->selectionModel()->clear();
+}
+
+void NameEditor::placeListWithinArea()
+{
+    if (!m_listArea)
+        return;
+    QWidget *list = view()->window();
+    const QRect area = globalVisibleRect(*m_listArea);
+    QRect placed = list->geometry();
+    if (placed.height() > area.height()) {
+        // The frame around the entries stays; of the entries, as many whole ones as fit (at least one).
+        const int frame = placed.height() - view()->viewport()->height();
+        placed.setHeight(frame + std::max(1, (area.height() - frame) / ItemHeight) * ItemHeight);
+    }
+    placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() + 1 - placed.height())));
+    placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - placed.width())));
+    list->setGeometry(placed);
 }
 
 bool NameEditor::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPointer>
 
 // The name cell's in-place editor: an editable text with the preset names in a drop-down list. What is
 // typed stays exactly as typed (no completion, no matching without regard to case), and the editor
@@ -16,8 +17,11 @@ public:
     void setName(const QString &text);
     // True once the user typed into the text or chose a list entry, even when the text ends up unchanged.
     bool isEnteredByUser() const { return m_entered; }
+    // The list stays inside area's visible part (the grid): what lies around it, the grid's buttons among
+    // them, is never covered, so that a click meant for them cannot choose a name.
+    void keepListWithin(const QWidget *area) { m_listArea = area; }
     // Drops the list down with no entry highlighted, so that Enter cannot choose a name the user did not
-    // point at.
+    // point at; within the area, shortened to whole entries when it is higher.
     void showPopup() override;
 
     static constexpr int ItemWidth = 140;
@@ -36,6 +40,8 @@ protected:
 private:
     bool listKeyPress(QKeyEvent *event);
     bool listWindowPress(QMouseEvent *event);
+    void placeListWithinArea();
 
     bool m_entered = false;
+    QPointer<const QWidget> m_listArea;
 };

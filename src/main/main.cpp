@@ -3,16 +3,27 @@
 #include "app/services/UserFolders.h"
 #include "app/window/TForm1.h"
 #include "app/window/TSplashForm.h"
+#include "core/Version.h"
+#include "main/ProgramCommandLine.h"
 
 #include <QApplication>
 #include <QLocale>
 
 #include <memory>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = AnswerWithoutDisplay(argc, argv))
+        return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentavo"));
+    QApplication::setApplicationVersion(QLatin1String(VersionText));
+    // Wayland's compositors and the desktop's task bar match the window to its menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZENTAVO_APP_ID));
+    ProgramCommandLine commandLine;
+    if (const auto request = commandLine.parse(QApplication::arguments()); request != ProgramCommandLine::Request::Start)
+        return commandLine.answer(request);
     MessageBoxSink messages;
     MessageSink::install(&messages);
     const UserFolders folders;
@@ -24,7 +35,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<TForm1> mainWindow;
     TSplashForm splash([&] {
         mainWindow = std::make_unique<TForm1>(ProgramServices{fileDialogs, folders}, locale,
-                                              QApplication::arguments().mid(1));
+                                              commandLine.files());
         messages.setParent(mainWindow.get());
         mainWindow->showMaximized();
     });

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "tests/TestCaseNames.h"
 
 #include "app/dialogs/ChangeVelocities.h"
 
@@ -45,6 +46,16 @@ protected:
     {
         type(dialog->Editv, text);
         QTest::keyClick(dialog->Editv, Qt::Key_Return);
+    }
+    // A relative velocity of (0, -20, 0), with the focus in the speed edit of the active dialog.
+    void openOnASpeedOf20InTheSpeedEdit()
+    {
+        c().AllCelObj[0].v = {0, -20, 0};
+        c().AllCelObj[1].v = {0, 0, 0};
+        open();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        dialog->Editv->setFocus(Qt::TabFocusReason);
     }
     void click(QPushButton *button)
     {
@@ -119,12 +130,7 @@ TEST_F(ChangeVelocitiesTest, FromRestTheWholeSpeedGoesAlongX)
 
 TEST_F(ChangeVelocitiesTest, LeavingTheSpeedEditByTabScalesTheComponents)
 {
-    c().AllCelObj[0].v = {0, -20, 0};
-    c().AllCelObj[1].v = {0, 0, 0};
-    open();
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-    dialog->Editv->setFocus(Qt::TabFocusReason);
+    openOnASpeedOf20InTheSpeedEdit();
     type(dialog->Editv, QStringLiteral("4e7"));
     QTest::keyClick(dialog->Editv, Qt::Key_Tab);
     EXPECT_NE(dialog->focusWidget(), dialog->Editv);
@@ -133,6 +139,41 @@ TEST_F(ChangeVelocitiesTest, LeavingTheSpeedEditByTabScalesTheComponents)
     EXPECT_EQ(sink.messages[0].text, LightSpeedWarning);
     EXPECT_EQ(texts(), (QStringList{"4e7", "0", "-4.00E7", "0"}));
 }
+
+// Enter and then Tab out of the speed edit, as a user confirms a typed speed and moves on.
+struct SpeedLeftTwice {
+    const char *what;
+    QString typed;
+    std::vector<std::string> messages;
+    QStringList texts;  // v, vx, vy, vz afterwards
+};
+
+class SpeedEditLeftTwice : public ChangeVelocitiesTest, public ::testing::WithParamInterface<SpeedLeftTwice> {};
+
+TEST_P(SpeedEditLeftTwice, WarnsOnceForAValueAndRefusesEveryLeavingWithNoNumber)
+{
+    openOnASpeedOf20InTheSpeedEdit();
+    typeSpeed(GetParam().typed);
+    QCoreApplication::processEvents();
+    QTest::keyClick(dialog->Editv, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    std::vector<std::string> messages;
+    for (const auto &message : sink.messages)
+        messages.push_back(message.text);
+    EXPECT_EQ(messages, GetParam().messages);
+    EXPECT_EQ(texts(), GetParam().texts);
+}
+
+const std::string NoNumber1e40 = "1e40 is not a valid number.", NoNumberMinus1e40 = "-1e40 is not a valid number.";
+
+INSTANTIATE_TEST_SUITE_P(
+    ChangeVelocities, SpeedEditLeftTwice,
+    ::testing::Values(
+        SpeedLeftTwice{"faster than a tenth of light", "4e7", {LightSpeedWarning}, {"4e7", "0", "-4.00E7", "0"}},
+        SpeedLeftTwice{"beyond single precision", "1e40", {NoNumber1e40, NoNumber1e40}, {"1e40", "0", "-20.0", "0"}},
+        SpeedLeftTwice{"beyond single precision below zero", "-1e40", {NoNumberMinus1e40, NoNumberMinus1e40},
+                       {"-1e40", "0", "-20.0", "0"}}),
+    NameFromWhat());
 
 TEST_F(ChangeVelocitiesTest, TypedComponentsSetTheRelativeVelocityAndTheCentreOfMassComesToRest)
 {
@@ -201,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(ChangeVelocities, ChangeVelocitiesRefusals,
                                            BadEntry{"1", "", "1", "1", " is not a valid number.", "Editvx"},
                                            BadEntry{"1", "1", "1", "1.2.3", "1.2.3 is not a valid number.", "Editvz"},
                                            BadEntry{"fast", "1", "1", "1", "fast is not a valid number.", "Editv"},
+                                           BadEntry{"1e40", "1", "1", "1", "1e40 is not a valid number.", "Editv"},
                                            BadEntry{"-3", "1", "1", "1", NegativeSpeedMessage, "Editv"}));
 
 TEST_F(ChangeVelocitiesTest, CancelPutsBackEveryVelocityBitForBit)

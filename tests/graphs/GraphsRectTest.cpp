@@ -1,5 +1,6 @@
 #include "AxisLabelPrinting.h"
 
+#include "core/ColourContrast.h"
 #include "core/GraphRecording.h"
 #include "graphs/GraphsRect.h"
 #include "graphs/MyCharts.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr uint32_t Yellow = 0xFFFFFF00;
+constexpr uint32_t SunLine = 0xFF949400;  // yellow darkened in its hue to 3:1 against the cornsilk ground
 constexpr uint32_t Blue = 0xFF0000FF;
 constexpr uint32_t Red = 0xFFFF0000;
 
@@ -93,9 +95,9 @@ TEST_F(GraphsRectTest, TwoBodiesGetOneDistanceAndFourEnergyLines)
     EXPECT_EQ(descriptionsOf(graphs.speedChart()), (QStringList{"Sun", "Earth"}));
     EXPECT_EQ(descriptionsOf(graphs.accelerationChart()), (QStringList{"Sun", "Earth"}));
     EXPECT_EQ(descriptionsOf(graphs.distanceChart()), (QStringList{"Sun - Earth"}));
-    EXPECT_EQ(coloursOf(graphs.distanceChart()), (std::vector<QRgb>{Yellow}));
+    EXPECT_EQ(coloursOf(graphs.distanceChart()), (std::vector<QRgb>{SunLine}));
     EXPECT_EQ(descriptionsOf(graphs.energyChart()), (QStringList{"Sun", "Earth", "Potential energy", "Total energy"}));
-    EXPECT_EQ(coloursOf(graphs.energyChart()), (std::vector<QRgb>{Yellow, Blue, 0xFF000000, 0xFF008000}));
+    EXPECT_EQ(coloursOf(graphs.energyChart()), (std::vector<QRgb>{SunLine, Blue, 0xFF000000, 0xFF008000}));
     EXPECT_EQ(graphs.speedChart()->TitleText, "Speed");
     EXPECT_EQ(graphs.energyChart()->LeftAxisText, "Energy (J)");
     EXPECT_EQ(graphs.accelerationChart()->BottomAxisText, "Time (s)");
@@ -107,7 +109,7 @@ TEST_F(GraphsRectTest, ThreeBodiesGetTheDistancesInPairOrderWithNoColourTwice)
 {
     create({{"Sun", Yellow}, {"Earth", Blue}, {"Moon", Red}});
     EXPECT_EQ(descriptionsOf(graphs.distanceChart()), (QStringList{"Sun - Earth", "Sun - Moon", "Earth - Moon"}));
-    EXPECT_EQ(coloursOf(graphs.distanceChart()), (std::vector<QRgb>{Yellow, Red, Blue}));
+    EXPECT_EQ(coloursOf(graphs.distanceChart()), (std::vector<QRgb>{SunLine, Red, Blue}));
     EXPECT_EQ(graphs.energyChart()->mySeries().size(), 5);
     EXPECT_EQ(c.AxisDataDist23.L, GraphSeriesCapacity);
 }
@@ -217,10 +219,10 @@ TEST_F(GraphsRectTest, DrawsItsOwnLegendAndTheTimeAxisOnTheZeroLine)
     const QPoint origin = speed->geometry().topLeft();
     const QRectF plot = speed->chart()->plotArea();
     const QPoint sunEntry = origin + QPointF(plot.left() + 30 + 30, plot.top() + 20 + 15).toPoint();
-    int yellowRows = 0;
+    int sunRows = 0;
     for (int dy = -3; dy <= 3; ++dy)
-        yellowRows += picture.pixel(sunEntry + QPoint(0, dy)) == Yellow;
-    EXPECT_EQ(yellowRows, 3);
+        sunRows += picture.pixel(sunEntry + QPoint(0, dy)) == SunLine;
+    EXPECT_EQ(sunRows, 3);
 
     // The zero line lies a eleventh of the plot's height above its bottom (-30 to 300).
     const int zeroY = qRound(plot.bottom() - plot.height() * 30 / 330);
@@ -230,6 +232,61 @@ TEST_F(GraphsRectTest, DrawsItsOwnLegendAndTheTimeAxisOnTheZeroLine)
         blackRows += picture.pixel(x, y) == QColor(Qt::black).rgb();
     EXPECT_EQ(blackRows, 1);
     EXPECT_EQ(picture.pixel(origin + QPoint(30, 3 * plot.height() / 4)), QColor(0xFF, 0xF8, 0xDC).rgb());
+}
+
+// Lines in a body's light colour would vanish on the cornsilk ground: each line (and so its legend entry) is
+// drawn opaque, in a shade of the body's hue with at least 3:1 contrast against the ground; a colour that
+// stands out already is kept.
+TEST_F(GraphsRectTest, LightBodyColoursAreDarkenedInTheirHueUntilTheLinesStandOut)
+{
+    const uint32_t moonCyan = 0xFFBBFFFF, neptune = 0x00A3F30C, white = 0xFFFFFFFF;
+    create({{"Sun", Yellow}, {"Moon", moonCyan}, {"Sirius B", white}});
+    const std::vector<QRgb> lines = coloursOf(graphs.speedChart());
+    ASSERT_EQ(lines.size(), 3u);
+    const uint32_t cornsilk = 0xFFFFF8DC;
+    const uint32_t bodies[] = {Yellow, moonCyan, white};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(ContrastRatio(lines[i], cornsilk), 3.0);
+        EXPECT_EQ(qAlpha(lines[i]), 255);
+        EXPECT_LT(RelativeLuminance(lines[i]), RelativeLuminance(bodies[i]));
+        EXPECT_NEAR(QColor::fromRgba(lines[i]).hslHue(), QColor::fromRgba(bodies[i]).hslHue(), 2);
+    }
+    EXPECT_EQ(QColor::fromRgba(lines[2]).hslSaturation(), 0) << "white becomes a grey";
+    EXPECT_EQ(coloursOf(graphs.distanceChart()), (std::vector<QRgb>{lines[0], lines[2], lines[1]}));
+
+    create({{"Earth", Blue}, {"Neptune", neptune}});
+    const std::vector<QRgb> others = coloursOf(graphs.speedChart());
+    ASSERT_EQ(others.size(), 2u);
+    EXPECT_EQ(others[0], Blue) << "a colour that stands out is kept";
+    EXPECT_EQ(qAlpha(others[1]), 255) << "Neptune's transparent preset colour is drawn opaque";
+    EXPECT_GE(ContrastRatio(others[1], cornsilk), 3.0);
+    EXPECT_NEAR(QColor::fromRgba(others[1]).hslHue(), QColor::fromRgba(neptune).hslHue(), 2);
+}
+
+// A large negative energy lifts the zero line, and with it the time axis's labels and title, to the plot's
+// top, where the legend stands: the legend moves below them.
+TEST_F(GraphsRectTest, TheLegendNeverCoversTheTimeAxisLabels)
+{
+    create({{"Sun", Yellow}, {"Earth", Blue}});
+    record({1, 1, 1});
+    graphs.DrawAllGraphs(c);
+    const TMyChart *energy = graphs.energyChart();
+    ASSERT_LT(energy->leftRange().minimum, -10 * energy->leftRange().maximum);
+    const QRectF plot = energy->chart()->plotArea();
+    const AxisRange range = energy->leftRange();
+    const double zero = plot.bottom() - (0 - range.minimum) / (range.maximum - range.minimum) * plot.height();
+    ASSERT_LT(zero, plot.top() + 40) << "the zero line runs through the legend's own place";
+    // The labels hang from 3 pixels below the zero line, the title from 20 below it, in 12-pixel letters.
+    const QRectF legend = energy->legendArea(4);
+    EXPECT_GE(legend.top(), zero + 20 + 12);
+    EXPECT_LE(legend.bottom(), plot.bottom());
+
+    // With the zero line low, the legend keeps its place in the plot's upper left.
+    const QRectF speedLegend = graphs.speedChart()->legendArea(2);
+    const QRectF speedPlot = graphs.speedChart()->chart()->plotArea();
+    EXPECT_EQ(speedLegend.top(), speedPlot.top() + 23);
+    EXPECT_EQ(speedLegend.left(), speedPlot.left() + 26);
 }
 
 // The main window may build the charts before the tab was ever laid out.

@@ -1,5 +1,6 @@
 #include "LoadedGrid.h"
 
+#include "input/NameEditor.h"
 #include "input/SolarSystemData.h"
 #include "tests/TestCaseNames.h"
 
@@ -208,6 +209,27 @@ TEST_P(ClickOutOfPopup, EditsTheClickedCell)
 }
 
 INSTANTIATE_TEST_SUITE_P(TMyGrid, ClickOutOfPopup, ::testing::ValuesIn(PopupCases), NameFromWhat());
+
+// The preset list drops inside the grid, whichever row's name is clicked, so that it covers nothing around
+// the grid; it shows whole entries.
+TEST_F(LoadedGrid, TheNameListDropsInsideTheGrid)
+{
+    const QRect gridArea(grid.mapToGlobal(QPoint()), grid.size());
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        SCOPED_TRACE(row);
+        click(row, TMyGrid::NameCol);
+        QWidget *list = QApplication::activePopupWidget();
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(gridArea.contains(list->geometry())) << "list " << list->geometry().y() << "+" << list->height();
+        QComboBox *combo = nameEditor();
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->view()->viewport()->height() % NameEditor::ItemHeight, 0);
+        EXPECT_GE(combo->view()->viewport()->height(), NameEditor::ItemHeight);
+        combo->hidePopup();
+        key(Qt::Key_Escape);
+    }
+    EXPECT_EQ(grid.TableRows(), shown);
+}
 
 namespace {
 

@@ -1,73 +1,25 @@
 // Installs the build into a temporary prefix, as a packager does, and checks what a desktop user gets.
 
+#include "InstalledPrefix.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
-struct Finished {
-    int status = -1;
-    QString output;
-};
-
-Finished run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+// zentavo-cli render of the Sun-Earth-Moon example by cli into png, on white: the star picture is drawn
+// at random, the body pictures are the same every time.
+Finished render(const QString &cli, const QString &png)
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAll())};
-}
-
-QString readText(const QString &file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    return run(cli, {QStringLiteral("render"), QStringLiteral(ZENTAVO_EXAMPLES_DIR "/SunEarthMoon.simx"), QStringLiteral("--ticks"),
+                     QStringLiteral("20"), QStringLiteral("--size"), QStringLiteral("400x300"), QStringLiteral("--white"),
+                     QStringLiteral("--png"), png});
 }
 
 } // namespace
-
-class InstalledProgram : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        prefixFolder = std::make_unique<QTemporaryDir>();
-        const Finished install = run(QStringLiteral(ZENTAVO_CMAKE),
-                                {QStringLiteral("--install"), QStringLiteral(ZENTAVO_BUILD_DIR), QStringLiteral("--prefix"),
-                                 prefixFolder->path()});
-        installOutput = install.output;
-        installed = install.status == 0;
-    }
-    static void TearDownTestSuite() { prefixFolder.reset(); }
-    void SetUp() override { ASSERT_TRUE(installed) << installOutput.toStdString(); }
-
-    static QString prefix(const QString &relative) { return prefixFolder->path() + QLatin1Char('/') + relative; }
-
-    // zentavo-cli render of the Sun-Earth-Moon example by cli into png, on white: the star picture is drawn
-    // at random, the body pictures are the same every time.
-    static Finished render(const QString &cli, const QString &png)
-    {
-        return run(cli, {QStringLiteral("render"), QStringLiteral(ZENTAVO_EXAMPLES_DIR "/SunEarthMoon.simx"),
-                         QStringLiteral("--ticks"), QStringLiteral("20"), QStringLiteral("--size"), QStringLiteral("400x300"),
-                         QStringLiteral("--white"), QStringLiteral("--png"), png});
-    }
-
-    static inline std::unique_ptr<QTemporaryDir> prefixFolder;
-    static inline bool installed = false;
-    static inline QString installOutput;
-};
 
 TEST_F(InstalledProgram, FollowsTheLinuxLayout)
 {
@@ -83,21 +35,36 @@ TEST_F(InstalledProgram, FollowsTheLinuxLayout)
         EXPECT_TRUE(QFileInfo(prefix(QStringLiteral("share/zentavo/") + data)).isFile()) << data;
     EXPECT_FALSE(QDir(prefix("share/zentavo/Activities/Basic")).entryList({"*.simx"}).isEmpty());
     EXPECT_FALSE(QDir(prefix("share/zentavo/Activities/Basic")).entryList({"*.html"}).isEmpty());
+    for (const QString &file : DesktopFiles())
+        EXPECT_TRUE(QFileInfo(prefix(file)).isFile()) << file.toStdString();
 }
 
 TEST_F(InstalledProgram, DesktopEntryOpensSimulationFilesWithTheProgram)
 {
-    const QString entry = prefix("share/applications/zentavo.desktop");
+    // The entry is named by the program's id, which also names its icon.
+    const QString id = QStringLiteral(ZENTAVO_APP_ID);
+    EXPECT_EQ(QDir(prefix("share/applications")).entryList(QDir::Files), QStringList{id + ".desktop"});
+    const QString entry = prefix("share/applications/" + id + ".desktop");
     const Finished validate = run(QStringLiteral("desktop-file-validate"), {entry});
     EXPECT_EQ(validate.status, 0) << validate.output.toStdString();
     EXPECT_TRUE(validate.output.isEmpty()) << validate.output.toStdString();
     const QString text = readText(entry);
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=zentavo %f\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\nIcon=zentavo\n")));
+    EXPECT_TRUE(text.contains("\nIcon=" + id + "\n"));
     EXPECT_TRUE(text.contains(QStringLiteral("\nMimeType=application/x-zentavo-simx;application/x-zentavo-sim;\n")));
+}
 
-    const QImage icon(prefix("share/icons/hicolor/256x256/apps/zentavo.png"));
-    EXPECT_EQ(icon.size(), QSize(256, 256));
+TEST_F(InstalledProgram, IconThemeHoldsTheIconInEverySizeDesktopsLookFor)
+{
+    const QStringList sizes = QDir(prefix("share/icons/hicolor")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(sizes.size(), 9) << sizes.join(' ').toStdString();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QImage icon(prefix(QStringLiteral("share/icons/hicolor/%1x%1/apps/" ZENTAVO_APP_ID ".png").arg(size)));
+        ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+        // A round badge: clear corners, an opaque middle.
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << size;
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;
+    }
 }
 
 TEST_F(InstalledProgram, FileTypesCoverSimxAndSim)
@@ -108,6 +75,10 @@ TEST_F(InstalledProgram, FileTypesCoverSimxAndSim)
     const QString globs = readText(prefix("share/mime/globs2"));
     EXPECT_TRUE(globs.contains(QStringLiteral(":application/x-zentavo-simx:*.simx")));
     EXPECT_TRUE(globs.contains(QStringLiteral(":application/x-zentavo-sim:*.sim")));
+    // A simulation file shows the program's icon in the file manager.
+    const QString icons = readText(prefix("share/mime/icons"));
+    EXPECT_TRUE(icons.contains(QStringLiteral("application/x-zentavo-simx:" ZENTAVO_APP_ID "\n")));
+    EXPECT_TRUE(icons.contains(QStringLiteral("application/x-zentavo-sim:" ZENTAVO_APP_ID "\n")));
 }
 
 TEST_F(InstalledProgram, RunnerFindsItsPicturesInTheDataFolder)

@@ -177,6 +177,9 @@ TEST_P(FailedDownloads, AreReportedAndLeaveNothingToStart)
     EXPECT_TRUE(window->cancelButton().isEnabled());
     EXPECT_FALSE(window->downloadButton().isEnabled());
     EXPECT_FALSE(window->isDownloading());
+    // Empty: not busy (a range of 0 to 0) and not partly filled.
+    EXPECT_LT(window->progressBar().minimum(), window->progressBar().maximum());
+    EXPECT_EQ(window->progressBar().value(), window->progressBar().minimum());
     EXPECT_TRUE(mainWindow.isVisible());
     expectNoInstaller();
     window->BtnCancelClick();

@@ -1,6 +1,8 @@
 #include "app/activities/FormHelp.h"
 
+#include "app/activities/LinkBrowser.h"
 #include "app/services/PagePrintService.h"
+#include "app/services/URLOpen.h"
 #include "app/themes/ThemeLook.h"
 #include "core/MessageSink.h"
 
@@ -34,12 +36,11 @@ int rounded(double x)
 THelpForm::THelpForm(float formScale, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
     , m_formScale(formScale)
-    , m_panel(new QTextBrowser(this))
+    , m_panel(new LinkBrowser(this))
     , m_print(new QToolButton(this))
 {
     setWindowTitle(tr("Help for Zentavo"));
     m_panel->setObjectName(QStringLiteral("HtPanel1"));
-    m_panel->setOpenExternalLinks(true);
     m_print->setObjectName(QStringLiteral("BtnPrintHelp"));
     m_print->setText(tr("Print"));
     auto *toolbar = new QToolBar(this);
@@ -49,6 +50,20 @@ THelpForm::THelpForm(float formScale, QWidget *parent)
     layout->addWidget(toolbar);
     layout->addWidget(m_panel);
     connect(m_print, &QToolButton::clicked, this, &THelpForm::BtnPrintHelpClick);
+    connect(m_panel, &LinkBrowser::linkClicked, this, &THelpForm::followLink);
+}
+
+QTextBrowser *THelpForm::HtPanel1() const
+{
+    return m_panel;
+}
+
+void THelpForm::followLink(const QString &target)
+{
+    if (target.startsWith(QLatin1Char('#')))
+        m_panel->scrollToAnchor(target.mid(1));
+    else if (IsWebAddress(target))
+        TUrlOpen::Open(target);
 }
 
 bool THelpForm::loadHelp(const QString &file)

@@ -4,11 +4,13 @@
 
 #include <memory>
 
+class LinkBrowser;
 class QTextBrowser;
 class QToolButton;
 
 // The help window: the program's manual "Help/Help.html" of the program's data folder, with a Print button; on top,
-// not modal, created on first use and reused.
+// not modal, created on first use and reused. Links within the page move through it; web addresses go to the
+// desktop's browser; no other link goes anywhere.
 class THelpForm : public QWidget {
     Q_OBJECT
 public:
@@ -17,16 +19,17 @@ public:
 
     bool loadHelp(const QString &file);
     void BtnPrintHelpClick();
-    QTextBrowser *HtPanel1() const { return m_panel; }
+    QTextBrowser *HtPanel1() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void FormShow();
+    void followLink(const QString &target);
 
     float m_formScale;
-    QTextBrowser *m_panel;
+    LinkBrowser *m_panel;
     QToolButton *m_print;
     QString m_file;
 };

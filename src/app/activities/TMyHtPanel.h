@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QStringList>
-#include <QTextBrowser>
+#include "app/activities/LinkBrowser.h"
 
-// The activities' HTML viewer: shows a page from a file and reports clicked links without following them,
-// so that the program decides what a link does. Keeps the pages shown (FileHistory) and the activity folder
-// the links resolve against.
-class TMyHtPanel : public QTextBrowser {
+#include <QStringList>
+
+// The activities' HTML viewer: shows a page from a file and reports clicked links as written without
+// following them, so that the program decides what a link does. Keeps the pages shown (FileHistory) and the
+// activity folder the links resolve against.
+class TMyHtPanel : public LinkBrowser {
     Q_OBJECT
 public:
     explicit TMyHtPanel(QWidget *parent = nullptr);
@@ -23,14 +24,9 @@ public:
     int ClickX = 0;           // last mouse-down inside the panel, whole pixels rounded half to even
     int ClickY = 0;
 
-signals:
-    void linkClicked(const QString &target);
-
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QString linkText(const QUrl &target) const;
-
     QString m_source;
 };

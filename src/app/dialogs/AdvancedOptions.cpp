@@ -3,11 +3,11 @@
 #include "app/dialogs/ShownNumber.h"
 #include "app/simulation/SimulationControls.h"
 #include "core/DecimalText.h"
+#include "core/MathRoutines.h"
 #include "core/MessageSink.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -34,8 +34,7 @@ bool applyInterval(ProgramState &state, const std::string &text)
     TCelObjCollection &c = state.collection();
     double seconds = 0.0;
     // The interval is kept in single precision: a larger value would become infinite.
-    if (!shownInterval(c, state.locale).read(text, seconds, state.locale)
-        || std::fabs(seconds) > std::numeric_limits<float>::max()) {
+    if (!shownInterval(c, state.locale).read(text, seconds, state.locale) || !FitsSingle(seconds)) {
         InfoErrorDialog(IntervalNotANumberMessage);
         return false;
     }
@@ -44,7 +43,9 @@ bool applyInterval(ProgramState &state, const std::string &text)
         InfoErrorDialog(IntervalTooShortMessage);
         return false;
     }
-    c.InterMedPosInterval = state.SimulationData.InterMedPosInterval = static_cast<float>(seconds);
+    // An unchanged interval leaves the set-up's own, which may ask for the computed default.
+    if (static_cast<float>(seconds) != c.InterMedPosInterval)
+        c.InterMedPosInterval = state.SimulationData.InterMedPosInterval = static_cast<float>(seconds);
     return true;
 }
 

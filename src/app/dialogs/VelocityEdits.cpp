@@ -1,5 +1,6 @@
 #include "app/dialogs/VelocityEdits.h"
 
+#include "core/MathRoutines.h"
 #include "core/MessageSink.h"
 #include "core/RunQuantities.h"
 #include "core/WriteRoutines.h"
@@ -43,7 +44,8 @@ VelocityEdits::VelocityEdits(NumberLocale locale)
 
 bool VelocityEdits::read(Edit edit, double &value) const
 {
-    return m_shown[edit].read(m_texts[edit], value, m_locale);
+    // The speed is scaled in single precision (PrevSpeed): beyond that range it is no number.
+    return m_shown[edit].read(m_texts[edit], value, m_locale) && (edit != Speed || FitsSingle(value));
 }
 
 void VelocityEdits::write(Edit edit, double value)
@@ -58,7 +60,8 @@ void VelocityEdits::WriteVelocityToEdits(const TMYPoint3D &r)
     write(Vx, r.X);
     write(Vy, r.Y);
     write(Vz, r.Z);
-    PrevSpeed = static_cast<float>(m_shown[Speed].exact);
+    PrevSpeed = ClampToSingle(m_shown[Speed].exact);
+    m_lastSpeedLeft.reset();
 }
 
 void VelocityEdits::clear()
@@ -66,6 +69,7 @@ void VelocityEdits::clear()
     m_texts = {};
     m_shown = {};
     PrevSpeed = 0.0f;
+    m_lastSpeedLeft.reset();
 }
 
 void VelocityEdits::EditvEnter()
@@ -84,7 +88,10 @@ VelocityEdits::Refusal VelocityEdits::EditvExit()
         return Speed;
     }
     const float newV = static_cast<float>(typed);
-    if (newV > LightSpeedWarningLimit)
+    // Enter and then Tab leave the edit twice with one value.
+    const bool leftBefore = m_lastSpeedLeft == newV;
+    m_lastSpeedLeft = newV;
+    if (newV > LightSpeedWarningLimit && !leftBefore)
         InfoWarningDialog(LightSpeedWarning);
     if (PrevSpeed == 0.0f) {
         write(Vx, newV);

@@ -51,8 +51,9 @@ public:
     void clear();
 
     void EditvEnter();
-    // The speed edit is left: warns above a tenth of the speed of light, then changes the components in
-    // proportion; from a speed of 0 the whole speed goes along x.
+    // The speed edit is left: warns above a tenth of the speed of light (once for a value, however often
+    // the edit is left holding it), then changes the components in proportion; from a speed of 0 the whole
+    // speed goes along x. A speed beyond the single range is not a valid number.
     Refusal EditvExit();
     // The components, the speed, then the speed's sign; the first refusal shows its message.
     Refusal CheckVelocityEdits() const;
@@ -67,4 +68,5 @@ private:
     std::array<std::string, 4> m_texts;
     std::array<ShownNumber, 4> m_shown;
     float PrevSpeed = 0.0f;  // m/s
+    std::optional<float> m_lastSpeedLeft;  // m/s, since the edits were last written
 };

@@ -18,6 +18,11 @@ UrlOpenService &UrlOpenService::platformDefault()
     return desktop;
 }
 
+bool IsWebAddress(const QString &target)
+{
+    return target.startsWith(QLatin1String("http://")) || target.startsWith(QLatin1String("https://"));
+}
+
 void TUrlOpen::Open(const QString &url)
 {
     UrlOpenService::current().open(url);

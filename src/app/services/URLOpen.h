@@ -15,6 +15,10 @@ public:
     static UrlOpenService &platformDefault();
 };
 
+// A link that leaves the program for the browser: one that begins with exactly "http://" or "https://"
+// (in lower case, as written in the page).
+bool IsWebAddress(const QString &target);
+
 namespace TUrlOpen {
 // Failures of the browser are not reported: the program cannot act on them.
 void Open(const QString &url);

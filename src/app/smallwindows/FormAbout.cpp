@@ -4,6 +4,8 @@
 #include "app/smallwindows/AboutSettings.h"
 #include "app/themes/ThemeLook.h"
 #include "app/window/Pictures.h"
+#include "core/Version.h"
+#include "input/ModalDialogs.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -36,11 +38,10 @@ QPixmap aboutPicture()
 } // namespace
 
 TAboutForm::TAboutForm(const QUrl &makerAddress, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+    : QDialog(mainWindow, ModalDialogFlags)
     , Picture(new QLabel(this))
     , Label1(label(QStringLiteral("Zentavo"), 30, this))
-    , Label2(label(QStringLiteral("ver. 3.11"), 16, this))
+    , Label2(label(QStringLiteral("ver. ") + QLatin1String(VersionText), 16, this))
     , Label4(label(QString(), 15, this))
     , Button1(new QPushButton(QStringLiteral("OK"), this))
     , m_makerAddress(makerAddress)

@@ -240,6 +240,10 @@ void TFormUpdate::DoEndDownload()
 void TFormUpdate::showFailedStart(const std::string &message)
 {
     m_pending.InstallerPending = false;
+    // Nothing is on its way: the bar stands empty, neither busy (a length of 0 would make it so) nor partly
+    // filled by a transfer that broke off.
+    ProgressBarDownload->setRange(0, 1);
+    ProgressBarDownload->setValue(0);
     BtnCancel->setEnabled(true);
     BtnCancel->setText(QStringLiteral("Close"));
     BtnDownload->setEnabled(false);
