@@ -15,6 +15,7 @@ inline void InstallSilentSink()
     class SilentSink : public MessageSink {
     public:
         void show(Kind, const std::string &) override {}
+        Answer askSaveDiscardCancel(const std::string &) override { return Answer::Cancel; }
     };
     static SilentSink sink;
     MessageSink::install(&sink);
