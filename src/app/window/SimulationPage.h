@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/state/Stage.h"
 #include "core/NumberLocale.h"
 
 #include <QWidget>
 
 class ControlPanel;
+class DrawerStrip;
 class MainMenus;
 class OrbitReadout;
 class PanGadget;
@@ -16,12 +18,11 @@ class ViewportWidget;
 
 // The Simulation tab's panel Panel1: the main view filling it, the strip on the left whose button opens
 // the parameters drawer, the drawer sliding in over the view, and over the view the control panel, the
-// pan gadget, the time display and the readout. It places them; the main window wires them.
+// pan gadget, the time display and the readout. It places them and shows what each stage offers of them;
+// the window's controllers wire them.
 class SimulationPage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int StripWidth = 25;
-
     SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLocale locale, QWidget *parent = nullptr);
 
     ViewportWidget *view() const { return m_view; }
@@ -35,6 +36,14 @@ public:
     bool isDrawerOpen() const;
     void openDrawer();
     void closeDrawer();
+    // The stage's rule for the control panel, the pan gadget and the drawer button: the panel and the
+    // gadget show while a simulation exists and work while it can be acted on; the drawer waits for a run
+    // to stop.
+    void applyStage(Stage stage);
+    // Nothing to control yet: the way back to the set-up is the drawer's button.
+    void focusDrawerButton();
+    // New and Open: the time display hidden, back at "0".
+    void resetTime();
     // Puts the readout 50 from the view's right edge and the time display centred over it.
     void placeReadout();
 
@@ -51,7 +60,7 @@ private:
     void stackOverlays();
 
     ViewportWidget *m_view;
-    QWidget *m_strip;
+    DrawerStrip *m_strip;
     QPushButton *m_drawerButton;
     ParametersDrawer *m_drawer;
     ControlPanel *m_controls;
