@@ -35,14 +35,14 @@ FieldTabControl::FieldTabControl(ProgramState &state, ProgramEvents &events, QTa
 void FieldTabControl::buildPage()
 {
     m_page->setObjectName(QStringLiteral("TabItem4"));
-    auto *strip = new DrawerStrip(QStringLiteral("Rectangle2"), QStringLiteral("BtnFieldMultiView"));
-    strip->setFixedWidth(DrawerStrip::Width);
+    const DrawerStrip strip = MakeDrawerStrip(QStringLiteral("Rectangle2"), QStringLiteral("BtnFieldMultiView"));
+    strip.strip->setFixedWidth(DrawerStrip::Width);
     auto *layout = new QGridLayout(m_page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panel, 0, 0);
-    layout->addWidget(strip, 0, 0, Qt::AlignLeft);
-    strip->raise();
-    connect(strip->button(), &QPushButton::clicked, this, &FieldTabControl::parametersAsked);
+    layout->addWidget(strip.strip, 0, 0, Qt::AlignLeft);
+    strip.strip->raise();
+    connect(strip.button, &QPushButton::clicked, this, &FieldTabControl::parametersAsked);
 }
 
 // Offered once a simulation with the field switched on is prepared; not while it runs, because the field

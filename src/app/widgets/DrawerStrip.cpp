@@ -5,17 +5,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DrawerStrip::DrawerStrip(const QString &name, const QString &buttonName, QWidget *parent)
-    : QWidget(parent)
-    , m_button(new QPushButton(this))
+DrawerStrip MakeDrawerStrip(const QString &name, const QString &buttonName, QWidget *parent)
 {
-    setObjectName(name);
-    setStyleSheet(QStringLiteral("#%1 { border-right: 1px solid palette(mid); }").arg(name));
-    auto *layout = new QVBoxLayout(this);
+    auto *strip = new QWidget(parent);
+    strip->setObjectName(name);
+    strip->setStyleSheet(QStringLiteral("#%1 { border-right: 1px solid palette(mid); }").arg(name));
+    auto *button = new QPushButton(strip);
+    auto *layout = new QVBoxLayout(strip);
     layout->setContentsMargins(0, 0, 1, 0);
-    layout->addWidget(m_button);
-    m_button->setObjectName(buttonName);
-    m_button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_button->setToolTip(QStringLiteral("Click here to show the parameters page."));
-    SetButtonPicture(m_button, QStringLiteral("Item8"), QStringLiteral(">"));
+    layout->addWidget(button);
+    button->setObjectName(buttonName);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    button->setToolTip(QStringLiteral("Click here to show the parameters page."));
+    SetButtonPicture(button, QStringLiteral("Item8"), QStringLiteral(">"));
+    return {strip, button};
 }

@@ -14,8 +14,7 @@
 SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLocale locale, QWidget *parent)
     : QWidget(parent)
     , m_view(new ViewportWidget(viewport, locale, this))
-    , m_strip(new DrawerStrip(QStringLiteral("Rectangle1"), QStringLiteral("BtnMultiView"), this))
-    , m_drawerButton(m_strip->button())
+    , m_strip(MakeDrawerStrip(QStringLiteral("Rectangle1"), QStringLiteral("BtnMultiView"), this))
     , m_drawer(new ParametersDrawer(locale, this))
     , m_controls(new ControlPanel(menus, this))
     , m_pan(new PanGadget(this))
@@ -23,7 +22,7 @@ SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLo
     , m_readout(new OrbitReadout(this))
 {
     setObjectName(QStringLiteral("Panel1"));
-    connect(m_drawerButton, &QPushButton::clicked, this,
+    connect(m_strip.button, &QPushButton::clicked, this,
             [this] { isDrawerOpen() ? closeDrawer() : openDrawer(); });
     // A click on the view outside the drawer closes it.
     connect(m_view, &ViewportWidget::pressed, this, [this] {
@@ -67,10 +66,10 @@ void SimulationPage::applyStage(Stage stage)
 {
     m_controls->applyStage(stage);
     m_pan->applyStage(stage);
-    EnableIn(stage, NotRunning, {m_drawerButton});
+    EnableIn(stage, NotRunning, {m_strip.button});
 }
 
-void SimulationPage::focusDrawerButton() { m_drawerButton->setFocus(); }
+void SimulationPage::focusDrawerButton() { m_strip.button->setFocus(); }
 
 void SimulationPage::resetTime()
 {
@@ -96,7 +95,7 @@ void SimulationPage::placeReadout()
 void SimulationPage::resizeEvent(QResizeEvent *)
 {
     m_view->setGeometry(rect());
-    m_strip->setGeometry(0, 0, DrawerStrip::Width, height());
+    m_strip.strip->setGeometry(0, 0, DrawerStrip::Width, height());
     placeDrawer();
     placeReadout();
     stackOverlays();
@@ -104,7 +103,7 @@ void SimulationPage::resizeEvent(QResizeEvent *)
 
 void SimulationPage::stackOverlays()
 {
-    for (QWidget *overlay : std::initializer_list<QWidget *>{m_controls, m_pan, m_time, m_readout, m_drawer, m_strip})
+    for (QWidget *overlay : std::initializer_list<QWidget *>{m_controls, m_pan, m_time, m_readout, m_drawer, m_strip.strip})
         overlay->raise();
     // The control panel reaches over the strip's edge: with the drawer closed it lies on top.
     if (!isDrawerOpen()) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/state/Stage.h"
+#include "app/widgets/DrawerStrip.h"
 #include "core/NumberLocale.h"
 
 #include <QWidget>
 
 class ControlPanel;
-class DrawerStrip;
 class MainMenus;
 class OrbitReadout;
 class PanGadget;
@@ -31,7 +31,7 @@ public:
     PanGadget *panGadget() const { return m_pan; }
     TimeDisplay *timeDisplay() const { return m_time; }
     OrbitReadout *readout() const { return m_readout; }
-    QPushButton *drawerButton() const { return m_drawerButton; }
+    QPushButton *drawerButton() const { return m_strip.button; }
 
     bool isDrawerOpen() const;
     void openDrawer();
@@ -60,8 +60,7 @@ private:
     void stackOverlays();
 
     ViewportWidget *m_view;
-    DrawerStrip *m_strip;
-    QPushButton *m_drawerButton;
+    DrawerStrip m_strip;
     ParametersDrawer *m_drawer;
     ControlPanel *m_controls;
     PanGadget *m_pan;
