@@ -27,8 +27,6 @@ GraphsTab::GraphsTab(ProgramState &state, ProgramEvents &events, RunControl &run
     });
 }
 
-bool GraphsTab::isCurrent() const { return m_tabs.currentIndex() == m_index; }
-
 void GraphsTab::applyStage(Stage stage)
 {
     const bool shown = m_state.collection().Options.ShowGraph && SimulationExists.contains(stage);

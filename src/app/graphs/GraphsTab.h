@@ -22,7 +22,6 @@ public:
 
     GraphsRect *rect() const { return m_rect; }
     int index() const { return m_index; }
-    bool isCurrent() const;
 
     // The window changed size: charts that are recorded are drawn anew.
     void windowResized();

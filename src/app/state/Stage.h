@@ -4,9 +4,10 @@
 
 class ProgramState;
 
-// Where the user stands on the road from a set-up to a run. Every part of the main window decides what it
-// offers from the stage alone (and from facts of its own, such as whether a tab has been shown), and
-// applies its rule whenever the stage is announced, so that no part undoes what another has done.
+// Where the user stands on the road from a set-up to a run. Every part of the main window decides what its
+// own entries and controls offer from the stage (and from facts that stay put within a stage: the prepared
+// switches, whether a tab has been shown), and applies its rule whenever the stage is announced; no two
+// parts rule the same control, so none undoes what another has done.
 enum class Stage {
     Empty,     // no simulation prepared: after New or Open, or after an OK that refused the set-up
     Editing,   // a prepared simulation under the open parameters drawer

@@ -41,12 +41,10 @@ public:
     MainMenus &menus() { return *m_menus; }
     RunControl &runControl() { return *m_run; }
     SetupCommands &setup() { return *m_setup; }
-    ViewControls &viewControls() { return *m_view; }
     ActivitiesTab &activitiesTab() { return *m_activities; }
     GraphsTab &graphsTab() { return *m_graphs; }
     FieldTabControl &fieldTab() { return *m_field; }
     SecondViewportControl &secondViewport() { return *m_secondVP; }
-    SettingsDialogs &settingsDialogs() { return *m_dialogs; }
     SmallWindows &smallWindows() { return *m_smallWindows; }
     HelpMenu &helpMenu() { return *m_help; }
 
