@@ -11,8 +11,18 @@ class OrbitReadout : public QPlainTextEdit {
     Q_OBJECT
 public:
     static constexpr int PanelWidth = 230;  // grows to fit the longest line
+    // White letters on a dark plate that lets the view show through a little: dark enough that the
+    // letters stand out as well over a white view.
+    static constexpr QRgb TextColour = 0xFFFFFFFF;
+    static constexpr QRgb PlateColour = 0xC8282828;
 
     explicit OrbitReadout(QWidget *parent = nullptr);
     // New lines; the height follows the text but ends 10 pixels above the view's bottom.
     void showLines(const std::vector<std::string> &lines, int viewportHeight);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void applyTextSize();
 };

@@ -6,6 +6,7 @@
 #include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
 
+#include <QApplication>
 #include <QPropertyAnimation>
 #include <QPushButton>
 
@@ -57,7 +58,11 @@ void SimulationPage::closeDrawer()
 {
     if (!isDrawerOpen())
         return;
+    // The focus would otherwise fall to whatever follows the drawer; the view is what the user came for.
+    const bool focusInside = m_drawer->isAncestorOf(QApplication::focusWidget());
     m_drawer->hide();
+    if (focusInside)
+        m_view->setFocus(Qt::OtherFocusReason);
     stackOverlays();
     emit drawerHidden();
 }

@@ -9,8 +9,10 @@
 #include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/RunControl.h"
 #include "app/smallwindows/SmallWindows.h"
+#include "app/speech/ViewDescriptionControl.h"
 #include "app/state/ProgramEvents.h"
 #include "app/state/ProgramState.h"
+#include "app/themes/TextSizeControl.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/ViewportWidget.h"
 #include "app/window/ControlPanel.h"
@@ -94,6 +96,8 @@ void TForm1::buildFeatures()
     m_smallWindows = new SmallWindows(state, events, {*m.MnChangeBg, *m.ThemeEntries, *m.MnAbout}, *this, panel,
                                       *m_page->view(), *drawer.grid());
     m_help = new HelpMenu(state, *m.MenuTutorial, *m.MnCheckUpdates, *this);
+    new ViewDescriptionControl(state, events, *m_run, *m_page->view());
+    new TextSizeControl(*m.TextSizeEntries, this);
     connect(m_dialogs, &SettingsDialogs::optionsApplied, m_field, &FieldTabControl::redrawIfShown);
     connect(m_dialogs, &SettingsDialogs::velocitiesChanged, m_view, &ViewControls::refreshReadout);
     connect(m_smallWindows, &SmallWindows::backgroundChosen, m_secondVP, &SecondViewportControl::followBackground);
