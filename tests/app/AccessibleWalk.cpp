@@ -105,13 +105,3 @@ QStringList AccessibleNameFaults(QWidget &window)
     });
     return faults;
 }
-
-QStringList AccessibleControls(QWidget &window)
-{
-    QStringList lines;
-    walk(QAccessible::queryAccessibleInterface(&window), [&](QAccessibleInterface *item) {
-        if (isControl(item->role()))
-            lines << QStringLiteral("%1: %2").arg(int(item->role()), 0, 16).arg(item->text(QAccessible::Name));
-    });
-    return lines;
-}

@@ -11,6 +11,3 @@ class QWidget;
 // name given twice to controls of one kind in the window (menu entries and cells: within their menu or
 // table). Empty when every control has its own name.
 QStringList AccessibleNameFaults(QWidget &window);
-
-// Every control the walk meets, one line each: "role: name" (for a report of what is said).
-QStringList AccessibleControls(QWidget &window);

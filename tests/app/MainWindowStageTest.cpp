@@ -226,7 +226,6 @@ TEST_P(MainWindowStage, EveryControlAScreenReaderMeetsHasItsOwnName)
         if (!tabUsable(*window, tab))
             continue;
         tabs().setCurrentIndex(tab);
-        if (qEnvironmentVariableIsSet("A11Y_DUMP")) qInfo().noquote() << AccessibleControls(*window).join(QLatin1Char(0x0a));
         EXPECT_EQ(AccessibleNameFaults(*window).join(QLatin1Char('\n')).toStdString(), "") << "on " << tabs().tabText(tab).toStdString();
     }
 }

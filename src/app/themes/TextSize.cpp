@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFont>
 #include <QMenu>
@@ -68,6 +69,12 @@ void ApplyTextSize(int percent)
     else
         scaled.setPixelSize(ScaledTextSize(normal.pixelSize()));
     QApplication::setFont(scaled);
+    // Qt tells only the windows (and only while its event loop runs); the widgets that fix their own size
+    // are told here.
+    QEvent changed(QEvent::ApplicationFontChange);
+    for (QWidget *widget : QApplication::allWidgets())
+        if (!widget->isWindow())
+            QCoreApplication::sendEvent(widget, &changed);
 }
 
 int CurrentTextSize() { return current; }

@@ -58,8 +58,10 @@ void SimulationPage::closeDrawer()
 {
     if (!isDrawerOpen())
         return;
-    // The focus would otherwise fall to whatever follows the drawer; the view is what the user came for.
-    const bool focusInside = m_drawer->isAncestorOf(QApplication::focusWidget());
+    // The focus would otherwise fall to whatever follows the drawer, or nowhere; the view is what the user
+    // came for.
+    const QWidget *focus = QApplication::focusWidget();
+    const bool focusInside = !focus || m_drawer->isAncestorOf(focus);
     m_drawer->hide();
     if (focusInside)
         m_view->setFocus(Qt::OtherFocusReason);

@@ -14,6 +14,7 @@
 #include "app/state/ProgramState.h"
 #include "app/themes/TextSizeControl.h"
 #include "app/widgets/Pictures.h"
+#include "app/widgets/TabPages.h"
 #include "app/widgets/ViewportWidget.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
@@ -36,7 +37,7 @@ TForm1::TForm1(NumberLocale locale, QStringList arguments, QWidget *parent)
     , m_events(new ProgramEvents(this))
     , m_menus(new MainMenus(this))
     , m_run(new RunControl(*m_state, this))
-    , TabControl1(new QTabWidget(this))
+    , TabControl1(new TabPages(this))
     , m_page(new SimulationPage(m_state->MainViewport, *m_menus, locale))
 {
     setObjectName(QStringLiteral("Form1"));
