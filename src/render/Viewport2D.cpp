@@ -295,24 +295,31 @@ void TViewport2D::setAxesDrawnHandler(std::function<void()> handler)
     m_axesDrawn = std::move(handler);
 }
 
-HoverReadout HoverReadoutAt(const TViewport2D &viewport, const TCelObjCollection &collection, QPointF mouse,
-                            NumberLocale locale)
+int BodyAt(const TViewport2D &viewport, const TCelObjCollection &collection, QPointF point)
 {
-    HoverReadout readout;
-    if (viewport.kind() != TViewport2D::Kind::Main)
-        return readout;
     const auto &order = viewport.stackingOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         if (*it == TViewport2D::MarkerId || *it >= static_cast<int>(viewport.BodyImages.size()) ||
             *it >= static_cast<int>(collection.AllCelObj.size()))
             continue;
         const BodyImage &image = viewport.BodyImages[*it];
-        if (!image.Visible || !image.rect().contains(mouse))
-            continue;
-        readout.body = *it;
-        readout.panelPosition = QPointF(image.Position.X + image.Width + 5, image.Position.Y);
-        readout.lines = FillInfoMemo(collection.AllCelObj[*it], locale);
-        return readout;
+        if (image.Visible && image.rect().contains(point))
+            return *it;
     }
+    return -1;
+}
+
+HoverReadout HoverReadoutAt(const TViewport2D &viewport, const TCelObjCollection &collection, QPointF mouse,
+                            NumberLocale locale)
+{
+    HoverReadout readout;
+    if (viewport.kind() != TViewport2D::Kind::Main)
+        return readout;
+    readout.body = BodyAt(viewport, collection, mouse);
+    if (readout.body < 0)
+        return readout;
+    const BodyImage &image = viewport.BodyImages[size_t(readout.body)];
+    readout.panelPosition = QPointF(image.Position.X + image.Width + 5, image.Position.Y);
+    readout.lines = FillInfoMemo(collection.AllCelObj[size_t(readout.body)], locale);
     return readout;
 }

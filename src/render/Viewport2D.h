@@ -144,6 +144,9 @@ void PaintMarkerImage(QPainter &painter, const QRectF &rect);
 // A start or periodic mark drawn as a dot: 5 pixels across, in the colour given.
 void PaintMarkDot(QPainter &painter, QPointF centre, QRgb colour);
 
+// The topmost visible body whose image holds the point, or -1.
+int BodyAt(const TViewport2D &viewport, const TCelObjCollection &collection, QPointF point);
+
 // The hover readout of the main viewport: the topmost visible body under the mouse, the place of the
 // information panel (right of the body, level with its top) and its lines. Other viewports show nothing.
 struct HoverReadout {
