@@ -401,6 +401,38 @@ void DrawIntermediatePositions(const TCelObjCollection &collection, TViewport2D 
     }
 }
 
+void PaintPath(QPainter &painter, const QPen &pen, const TCamera2D &camera, const TCelObjCollection &collection,
+               const TViewport2D &viewport, const std::vector<TMYPoint3D> &points)
+{
+    if (points.empty())
+        return;
+    const Projection projection(camera, collection, viewport);
+    // Runs of joined segments, so that a dash pattern flows on from segment to segment.
+    std::vector<QPointF> run;
+    const auto flush = [&] {
+        if (run.size() > 1)
+            painter.drawPolyline(run.data(), int(run.size()));
+        run.clear();
+    };
+    painter.save();
+    painter.setPen(pen);
+    Projection::Point a = projection.point(points.front());
+    for (size_t k = 1; k < points.size(); ++k) {
+        const Projection::Point b = projection.point(points[k]);
+        TPointF from, to;
+        if (projection.segment(a, b, from, to)) {
+            if (run.empty() || run.back() != toQt(from)) {
+                flush();
+                run.push_back(toQt(from));
+            }
+            run.push_back(toQt(to));
+        }
+        a = b;
+    }
+    flush();
+    painter.restore();
+}
+
 void DrawLinesFromCM(const TCelObjCollection &collection, TViewport2D &viewport)
 {
     const BodyImage &marker = viewport.CMImage;

@@ -59,5 +59,9 @@ void RedrawViewport(const TCamera2D &camera, TCelObjCollection &collection, TVie
 // Stamps every non-central body that shows periodic positions, as it looks now, into the picture; also
 // the marker when it moves on screen and trails are shown. With marks as dots, a dot in each one's colour.
 void DrawIntermediatePositions(const TCelObjCollection &collection, TViewport2D &viewport);
+// A path of view-frame points (m) in the pen given, each segment cut at the near plane, into any painter
+// (the preview's dotted paths over the view).
+void PaintPath(QPainter &painter, const QPen &pen, const TCamera2D &camera, const TCelObjCollection &collection,
+               const TViewport2D &viewport, const std::vector<TMYPoint3D> &points);
 // Lines in the bodies' colours from each body showing periodic positions to the centre-of-mass marker.
 void DrawLinesFromCM(const TCelObjCollection &collection, TViewport2D &viewport);
