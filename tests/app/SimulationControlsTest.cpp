@@ -110,6 +110,16 @@ TEST_F(SimulationControlsTest, CameraBoxesSetAngleAndDistance)
     EXPECT_FLOAT_EQ(state.Camera.d, static_cast<float>(0.2 * state.collection().ScaleFactor));
 }
 
+// The angle box and the camera agree whenever the box changes: an angle set before the first OK is the
+// one the prepared view is seen at.
+TEST_F(SimulationControlsTest, TheAngleSetBeforeTheFirstOKIsTheCamerasAngle)
+{
+    SetCameraAngle(state, 30);
+    ASSERT_TRUE(prepare(sunAndEarth()));
+    EXPECT_FLOAT_EQ(state.Camera.Phi, static_cast<float>(30 * M_PI / 180));
+    EXPECT_FLOAT_EQ(state.Camera.sinPhi, std::sin(state.Camera.Phi));
+}
+
 TEST_F(SimulationControlsTest, WithoutASimulationEveryControlLeavesTheStateAlone)
 {
     RunControl run(state);

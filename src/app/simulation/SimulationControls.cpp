@@ -115,23 +115,28 @@ void DrawAfterScaleFactorChanged(ProgramState &state)
 
 void Pan(ProgramState &state, PanDirection direction)
 {
+    switch (direction) {
+    case PanDirection::Right: PanBy(state, -0.05f, 0.0f); break;
+    case PanDirection::Left: PanBy(state, 0.05f, 0.0f); break;
+    case PanDirection::Down: PanBy(state, 0.0f, -0.05f); break;
+    case PanDirection::Up: PanBy(state, 0.0f, 0.05f); break;
+    }
+}
+
+void PanBy(ProgramState &state, float dx, float dy)
+{
     if (!state.hasSimulation())
         return;
     TPointF &origin = state.collection().OrFrac;
-    switch (direction) {
-    case PanDirection::Right: origin.X -= 0.05f; break;
-    case PanDirection::Left: origin.X += 0.05f; break;
-    case PanDirection::Down: origin.Y -= 0.05f; break;
-    case PanDirection::Up: origin.Y += 0.05f; break;
-    }
+    origin.X += dx;
+    origin.Y += dy;
     state.SimulationData.OrFrac = origin;
     RedrawView(state);
 }
 
 void SetCameraAngle(ProgramState &state, int degrees)
 {
-    if (!state.hasSimulation())
-        return;
+    // The camera follows the box even before there is a view to redraw, so the two always agree.
     state.Camera.setAngle(static_cast<float>(degrees * M_PI / 180.0));
     RedrawView(state);
 }
