@@ -32,7 +32,7 @@ double BoundPeriod(const TCelObjCollection &c, size_t body)
     return 2.0 * std::numbers::pi * std::sqrt(a * a * a / mu);
 }
 
-// Milliseconds of one core per tick, measured with BM_OrbitPreview: a share for the registers every
+// Milliseconds of one core per tick, measured with the preview benchmark (bench/app): a share for the registers every
 // step fills, however few the bodies, and the pairs of bodies.
 int PreviewTickBudget(size_t bodies)
 {
