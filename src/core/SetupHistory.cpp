@@ -7,30 +7,22 @@ void SetupHistory::record(Rows before, Rows after, Kind kind)
     m_redo.clear();
     m_undo.push_back({std::move(before), std::move(after), kind});
     if (m_undo.size() > Depth)
-        m_undo.pop_front();
+        m_undo.erase(m_undo.begin());
 }
 
-std::optional<SetupHistory::Step> SetupHistory::undo()
+std::optional<SetupHistory::Step> SetupHistory::move(std::vector<Change> &from, std::vector<Change> &to,
+                                                     Rows Change::*shown)
 {
-    if (m_undo.empty())
+    if (from.empty())
         return std::nullopt;
-    Change change = std::move(m_undo.back());
-    m_undo.pop_back();
-    Step step{change.before, change.kind};
-    m_redo.push_back(std::move(change));
-    return step;
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    return Step{to.back().*shown, to.back().kind};
 }
 
-std::optional<SetupHistory::Step> SetupHistory::redo()
-{
-    if (m_redo.empty())
-        return std::nullopt;
-    Change change = std::move(m_redo.back());
-    m_redo.pop_back();
-    Step step{change.after, change.kind};
-    m_undo.push_back(std::move(change));
-    return step;
-}
+std::optional<SetupHistory::Step> SetupHistory::undo() { return move(m_undo, m_redo, &Change::before); }
+
+std::optional<SetupHistory::Step> SetupHistory::redo() { return move(m_redo, m_undo, &Change::after); }
 
 void SetupHistory::clear()
 {

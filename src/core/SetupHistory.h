@@ -3,7 +3,6 @@
 #include "core/DataRecords.h"
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -39,6 +38,9 @@ private:
         Rows after;
         Kind kind;
     };
-    std::deque<Change> m_undo;
+    // Takes the newest change of `from` over to `to`, giving the rows it shows that way.
+    static std::optional<Step> move(std::vector<Change> &from, std::vector<Change> &to, Rows Change::*shown);
+
+    std::vector<Change> m_undo;  // oldest first
     std::vector<Change> m_redo;
 };
