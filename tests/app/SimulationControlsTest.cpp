@@ -89,6 +89,22 @@ TEST_F(SimulationControlsTest, ZoomStopsAtALargeBodyInTheWindowButNotAtOneOutsid
     EXPECT_DOUBLE_EQ(state.collection().ScaleFactor, 0.9e9 * 1.1);
 }
 
+// With names shown a body is drawn at its true size: its picture scale no longer stops the zoom.
+TEST_F(SimulationControlsTest, WithNamesTheZoomLimitIsTheTrueSize)
+{
+    std::vector<TCelObjData> bodies = sunAndEarth();
+    bodies[1].aImageScale = "800";  // the Earth drawn 5.1e6 km wide
+    ASSERT_TRUE(prepare(bodies));
+    state.collection().ScaleFactor = 6.0e9;
+    state.collection().OrFrac = {float(0.5 - 1.496e11 / 6.0e9), 0.5f};  // the Earth in the middle, the Sun far left
+    RedrawView(state);
+    EXPECT_FALSE(ZoomIn(state, 800.0f, 600.0f));
+    state.MainViewport.ShowNames = true;
+    RedrawView(state);
+    EXPECT_TRUE(ZoomIn(state, 800.0f, 600.0f));
+    EXPECT_EQ(sink.messages.size(), 1u);
+}
+
 TEST_F(SimulationControlsTest, FivePansRightMoveTheOriginAQuarterAndTheWorldLeft)
 {
     ASSERT_TRUE(prepare(sunAndEarth()));

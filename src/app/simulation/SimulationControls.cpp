@@ -58,10 +58,11 @@ void SetOrbitsReversed(ProgramState &state, bool reversed)
 
 namespace {
 
-bool blocksZoom(const TCelObj2D &body, const BodyImage &image, double scaleFactor, float windowWidth,
-                float windowHeight)
+bool blocksZoom(const TCelObj2D &body, const TViewport2D &viewport, const BodyImage &image, double scaleFactor,
+                float windowWidth, float windowHeight)
 {
-    if (!(double(body.Radius) * body.ImageScale > 0.5 * scaleFactor))
+    // The disc as drawn: with names shown that is the body's true size.
+    if (!(DrawnRadius(body, viewport) > 0.5 * scaleFactor))
         return false;
     const TPointF p = image.Position;
     return p.X > -image.Width && p.X < windowWidth && p.Y > -image.Width / 2 && p.Y < windowHeight;
@@ -82,7 +83,7 @@ bool ZoomIn(ProgramState &state, float windowWidth, float windowHeight)
     TCelObjCollection &c = state.collection();
     const auto &images = state.MainViewport.BodyImages;
     for (size_t i = 0; i < c.AllCelObj.size() && i < images.size(); ++i) {
-        if (blocksZoom(c.AllCelObj[i], images[i], c.ScaleFactor, windowWidth, windowHeight)) {
+        if (blocksZoom(c.AllCelObj[i], state.MainViewport, images[i], c.ScaleFactor, windowWidth, windowHeight)) {
             InfoOKDialog(ZoomLimitMessage);
             return false;
         }
