@@ -4,6 +4,7 @@
 
 #include "app/simulation/PreviewWorker.h"
 #include "core/SimulationPreparation.h"
+#include "files/SimulationFile.h"
 #include "render/ViewOverlay.h"
 
 #include <QCoreApplication>
@@ -52,9 +53,24 @@ PreviewRequest tenBodies(double dtSeconds)
     return request;
 }
 
+// The example of the program: the Sun, the Earth and the Moon with a step of 60 s; the Earth is dragged,
+// and its year takes 351 ticks.
+PreviewRequest sunEarthMoon()
+{
+    PreviewRequest request;
+    CameraSettings camera;
+    OpenSimulationFile(ZENTAVO_EXAMPLES_DIR "/SunEarthMoon.simx", request.setup, camera, NumberLocale::point());
+    request.input.bodies = request.setup.CelObjDataList;
+    request.input.viewportWidth = 1600;
+    request.input.viewportHeight = 900;
+    request.draggedBody = 1;
+    return request;
+}
+
+// Arg: the ten bodies' step in tenths of a second (0: the program's own), or -1 for the example.
 void BM_DragPreview(benchmark::State &state)
 {
-    const PreviewRequest request = tenBodies(double(state.range(0)) / 10);
+    const PreviewRequest request = state.range(0) < 0 ? sunEarthMoon() : tenBodies(double(state.range(0)) / 10);
     TCelObjCollection view;
     if (!PrepareSimulationQuietly(request.input, request.setup, view).ok) {
         state.SkipWithError("the set-up was refused");
@@ -108,4 +124,4 @@ void BM_DragPreview(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_DragPreview)->Arg(0)->Arg(864)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragPreview)->Arg(0)->Arg(864)->Arg(-1)->UseManualTime()->Unit(benchmark::kMillisecond);
