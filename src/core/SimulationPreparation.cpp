@@ -2,6 +2,7 @@
 
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
+#include "core/SharedSettings.h"
 #include "core/StringRoutines.h"
 #include "core/WriteRoutines.h"
 
@@ -24,20 +25,6 @@ std::string driftProblem(const PreparationInput &input, TMYPoint3D &drift)
     return {};
 }
 
-void copySetup(const TSimulationData &setup, TCelObjCollection &c)
-{
-    c.ScaleFactor = setup.ScaleFactor;
-    c.OrFrac = setup.OrFrac;
-    c.DeltaT = setup.DeltaT;
-    c.DeltaTConstant = setup.DeltaTConstant;
-    c.G = setup.G;
-    c.ArrowScaleCorrection = setup.ArrowScaleCorrection;
-    c.SecondViewportScale = setup.SecondViewportScale;
-    c.SecondViewport = setup.SecondViewport;
-    c.SecondViewportCentralBody = setup.SecondViewportCentralBody;
-    c.InterMedPosInterval = setup.InterMedPosInterval;
-}
-
 void applyPeriodicPositionFlags(const PreparationInput &input, const TSimulationData &setup, TCelObjCollection &c)
 {
     if (c.SimFromFile) {
@@ -50,6 +37,7 @@ void applyPeriodicPositionFlags(const PreparationInput &input, const TSimulation
         c.AllCelObj[i].ShowIMPos = i < input.periodicPositionFlags.size() ? input.periodicPositionFlags[i] : true;
 }
 
+// Why two bodies may not start where they are, or empty when none overlap.
 std::string overlapProblem(const TCelObjCollection &c)
 {
     int32_t first = -1, second = -1;
@@ -160,7 +148,7 @@ PreparationResult prepare(const PreparationInput &input, const TSimulationData &
     } catch (const std::invalid_argument &error) {
         return refuse(error.what());
     }
-    copySetup(setup, collection);
+    CopySharedSettings(setup, collection);
     applyPeriodicPositionFlags(input, setup, collection);
     collection.Options = input.options;
     collection.ShowSomeOrbitData =
@@ -168,9 +156,9 @@ PreparationResult prepare(const PreparationInput &input, const TSimulationData &
     collection.CMObj.VelCM = drift;
     collection.CMObj.Visible = input.options.ShowCM;
 
-    // Overlap is refused before the initialisation: coincident bodies would divide by zero there.
     if (std::string problem = vanishedMassesProblem(collection, input.locale); !problem.empty())
         return refuse(std::move(problem));
+    // Overlap is refused before the initialisation: coincident bodies would divide by zero there.
     if (std::string problem = overlapProblem(collection); !problem.empty())
         return refuse(std::move(problem));
     collection.Initialize(input.viewportWidth, input.viewportHeight);
