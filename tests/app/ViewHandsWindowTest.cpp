@@ -158,11 +158,14 @@ TEST_F(ViewHandsTest, PreviewEscapeOverlapAndEdgeOn)
     const DragOverlay &overlay = *view().findChild<DragOverlay *>();
     const std::vector<TCelObjData> before = rows();
     const QPointF earth = onScreen(1);
+    mouse(QEvent::MouseMove, earth);
+    ASSERT_TRUE(simulationPage().view()->infoMemo()->isVisible());
     mouse(QEvent::MouseButtonPress, earth);
     mouse(QEvent::MouseMove, earth + QPointF(30, 0));
     for (int wait = 0; wait < 200 && overlay.scene().preview.paths.empty(); ++wait)
         QTest::qWait(10);
     ASSERT_EQ(overlay.scene().preview.paths.size(), 3u);
+    EXPECT_FALSE(simulationPage().view()->infoMemo()->isVisible()) << "the body's readout goes while it is dragged";
     EXPECT_GT(overlay.scene().preview.paths[1].size(), 2u);
     QTest::keyClick(&view(), Qt::Key_Escape);
     mouse(QEvent::MouseButtonRelease, earth + QPointF(30, 0));

@@ -1,6 +1,7 @@
 #include "app/viewtools/ViewMouseControl.h"
 
 #include "app/viewtools/DragOverlay.h"
+#include "app/widgets/ViewportWidget.h"
 #include "input/InputGrid.h"
 #include "render/ViewPicking.h"
 
@@ -104,6 +105,7 @@ bool ViewMouseControl::press(QMouseEvent &event)
             m_grip = std::move(taken.grip);
             m_gesture = Gesture::Drag;
             m_controls.view.setCursor(Qt::ClosedHandCursor);
+            m_controls.view.infoMemo()->hide();  // its numbers are the ones the drag changes
             qApp->installEventFilter(this);
             refreshOverlay();
             return false;

@@ -21,6 +21,7 @@ class QMouseEvent;
 class QSpinBox;
 class QWidget;
 class TMyGrid;
+class ViewportWidget;
 
 // The mouse on the main view. As a camera, through the controls that already stand for each change so
 // that they and the set-up record follow: the wheel triggers the zoom actions, dragging empty space up
@@ -34,7 +35,7 @@ class ViewMouseControl : public QObject {
     Q_OBJECT
 public:
     struct Controls {
-        QWidget &view;        // the main view's widget
+        ViewportWidget &view;  // the main view
         QAction &zoomIn;
         QAction &zoomOut;
         QSpinBox &angle;      // the camera angle box
