@@ -1,5 +1,8 @@
 #include "app/themes/TextSize.h"
 
+#include "app/themes/RadioEntries.h"
+#include "app/themes/SettingFile.h"
+
 #include "graphs/MyCharts.h"
 #include "input/InputGrid.h"
 
@@ -7,10 +10,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QFont>
 #include <QMenu>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -39,22 +40,9 @@ int TextSizeFromText(const QByteArray &text)
 
 QString TextSizeFilePath(const QString &userFolder) { return userFolder + QStringLiteral("/TextSize"); }
 
-int ReadStoredTextSize(const QString &file)
-{
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly) || in.size() > 64)
-        return NormalTextSize;
-    return TextSizeFromText(in.readAll());
-}
+int ReadStoredTextSize(const QString &file) { return TextSizeFromText(ReadSettingFile(file)); }
 
-bool WriteStoredTextSize(const QString &file, int percent)
-{
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(QByteArray::number(percent));
-    return out.commit();
-}
+bool WriteStoredTextSize(const QString &file, int percent) { return WriteSettingNumber(file, percent); }
 
 void ApplyTextSize(int percent)
 {
@@ -77,33 +65,12 @@ void ApplyTextSize(int percent)
             QCoreApplication::sendEvent(widget, &changed);
 }
 
-int CurrentTextSize() { return current; }
-
 int ScaledTextSize(int normalSize) { return std::max(1, int(std::lround(normalSize * current / 100.0))); }
-
-QFont ScaledPixelFont(QFont font, int normalPixels)
-{
-    font.setPixelSize(ScaledTextSize(normalPixels));
-    return font;
-}
 
 QActionGroup *AddTextSizeEntries(QMenu *submenu)
 {
     auto *group = new QActionGroup(submenu);
-    group->setExclusive(true);
-    for (int percent : TextSizes) {
-        QAction *entry = submenu->addAction(QObject::tr("%1 %").arg(percent));
-        entry->setCheckable(true);
-        entry->setData(percent);
-        entry->setChecked(percent == current);
-        group->addAction(entry);
-    }
+    for (int percent : TextSizes)
+        AddRadioEntry(*group, *submenu, QObject::tr("%1 %").arg(percent), percent)->setChecked(percent == current);
     return group;
-}
-
-void TickTextSizeEntry(QActionGroup &entries, int percent)
-{
-    for (QAction *entry : entries.actions())
-        if (entry->data().toInt() == percent)
-            entry->setChecked(true);
 }

@@ -6,7 +6,6 @@
 #include <array>
 
 class QActionGroup;
-class QFont;
 class QMenu;
 
 // The size of the program's text, for a projector at the back of the room or for low vision: a percentage
@@ -23,15 +22,10 @@ int ReadStoredTextSize(const QString &file);
 bool WriteStoredTextSize(const QString &file, int percent);
 
 // Scales the application's font, and so every window's text that does not fix its own size, to the
-// percentage of the platform's size; the text that fixes its own size asks for ScaledTextPixels.
+// percentage of the platform's size; the text that fixes its own size asks for ScaledTextSize.
 void ApplyTextSize(int percent);
-int CurrentTextSize();
 // A size in pixels or points at the current text size (at least 1).
 int ScaledTextSize(int normalSize);
-// font with its pixel size normalPixels scaled to the current text size.
-QFont ScaledPixelFont(QFont font, int normalPixels);
 
-// The entries "100 %" ... "200 %" as one radio group, each entry's data its percentage.
+// The entries "100 %" ... "200 %" as one radio group, each entry's data its percentage (TickEntryOf ticks one).
 QActionGroup *AddTextSizeEntries(QMenu *submenu);
-// Ticks the entry of percent.
-void TickTextSizeEntry(QActionGroup &entries, int percent);

@@ -1,6 +1,7 @@
 #include "app/themes/TextSizeControl.h"
 
 #include "app/services/UserFolders.h"
+#include "app/themes/RadioEntries.h"
 #include "app/themes/TextSize.h"
 
 #include <QAction>
@@ -17,7 +18,7 @@ TextSizeControl::TextSizeControl(QActionGroup &entries, QObject *parent)
 {
     const int percent = ReadStoredTextSize(storedFile());
     ApplyTextSize(percent);
-    TickTextSizeEntry(entries, percent);
+    TickEntryOf(entries, percent);
     connect(&entries, &QActionGroup::triggered, this, [](QAction *entry) {
         const int chosen = entry->data().toInt();
         ApplyTextSize(chosen);
