@@ -1,7 +1,9 @@
 #include "app/window/OrbitReadout.h"
 
+#include "app/themes/TextSize.h"
 #include "core/WriteOrbitData.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 
 #include <algorithm>
@@ -16,14 +18,33 @@ OrbitReadout::OrbitReadout(QWidget *parent)
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(14);
-    setFont(font);
-    setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: rgba(40, 40, 40, 150);"
-                                 " border: 1px solid rgba(255, 255, 255, 80); border-radius: 4px; }"));
+    setAccessibleName(tr("Orbit data"));
+    applyTextSize();
+    const QColor text = QColor::fromRgba(TextColour), plate = QColor::fromRgba(PlateColour);
+    setStyleSheet(QStringLiteral("QPlainTextEdit { color: %1; background: rgba(%2, %3, %4, %5);"
+                                 " border: 1px solid rgba(255, 255, 255, 80); border-radius: 4px; }")
+                      .arg(text.name())
+                      .arg(plate.red())
+                      .arg(plate.green())
+                      .arg(plate.blue())
+                      .arg(plate.alpha()));
     setWindowOpacity(0.9);
     setViewportMargins(0, TitleHeight, 0, 0);
     resize(PanelWidth, 113 + TitleHeight);
+}
+
+void OrbitReadout::applyTextSize()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(ScaledTextSize(14));
+    setFont(font);
+}
+
+bool OrbitReadout::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationFontChange)
+        applyTextSize();
+    return QPlainTextEdit::event(event);
 }
 
 void OrbitReadout::showLines(const std::vector<std::string> &lines, int viewportHeight)

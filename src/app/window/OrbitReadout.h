@@ -13,6 +13,10 @@ class OrbitReadout : public QPlainTextEdit {
 public:
     static constexpr int PanelWidth = 230;  // grows to fit the longest line
     static constexpr int TitleHeight = 20;
+    // White letters on a dark plate that lets the view show through a little: dark enough that the
+    // letters stand out as well over a white view.
+    static constexpr QRgb TextColour = 0xFFFFFFFF;
+    static constexpr QRgb PlateColour = 0xC8282828;
 
     explicit OrbitReadout(QWidget *parent = nullptr);
     // New lines; the height follows the text but ends 10 pixels above the view's bottom.
@@ -24,7 +28,11 @@ public:
     bool folded() const { return m_folded; }
     void setFolded(bool folded);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    void applyTextSize();
     void fitHeight();
 
     bool m_folded = false;
