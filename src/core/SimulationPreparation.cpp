@@ -3,6 +3,7 @@
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
 #include "core/RunQuantities.h"
+#include "core/SharedSettings.h"
 #include "core/StringRoutines.h"
 #include "core/WriteRoutines.h"
 
@@ -13,32 +14,16 @@
 
 namespace {
 
-bool readDrift(const PreparationInput &input, TMYPoint3D &drift)
+// Why the drift texts cannot be read, or empty.
+std::string driftProblem(const PreparationInput &input, TMYPoint3D &drift)
 {
     const std::pair<const std::string *, const char *> texts[] = {
         {&input.velCMx, "vx"}, {&input.velCMy, "vy"}, {&input.velCMz, "vz"}};
     double *components[] = {&drift.X, &drift.Y, &drift.Z};
-    for (int k = 0; k < 3; ++k) {
-        if (!TryTextToFloat(*texts[k].first, *components[k], input.locale)) {
-            InfoErrorDialog(std::string(texts[k].second) + " of the center of mass is not a valid number.");
-            return false;
-        }
-    }
-    return true;
-}
-
-void copySetup(const TSimulationData &setup, TCelObjCollection &c)
-{
-    c.ScaleFactor = setup.ScaleFactor;
-    c.OrFrac = setup.OrFrac;
-    c.DeltaT = setup.DeltaT;
-    c.DeltaTConstant = setup.DeltaTConstant;
-    c.G = setup.G;
-    c.ArrowScaleCorrection = setup.ArrowScaleCorrection;
-    c.SecondViewportScale = setup.SecondViewportScale;
-    c.SecondViewport = setup.SecondViewport;
-    c.SecondViewportCentralBody = setup.SecondViewportCentralBody;
-    c.InterMedPosInterval = setup.InterMedPosInterval;
+    for (int k = 0; k < 3; ++k)
+        if (!TryTextToFloat(*texts[k].first, *components[k], input.locale))
+            return std::string(texts[k].second) + " of the center of mass is not a valid number.";
+    return {};
 }
 
 void applyPeriodicPositionFlags(const PreparationInput &input, const TSimulationData &setup, TCelObjCollection &c)
@@ -53,14 +38,13 @@ void applyPeriodicPositionFlags(const PreparationInput &input, const TSimulation
         c.AllCelObj[i].ShowIMPos = i < input.periodicPositionFlags.size() ? input.periodicPositionFlags[i] : true;
 }
 
-bool refuseOverlap(TCelObjCollection &c)
+// Why two bodies may not start where they are, or empty when none overlap.
+std::string overlapProblem(const TCelObjCollection &c)
 {
     int32_t first = -1, second = -1;
     if (!c.CheckForCollision(first, second))
-        return false;
-    InfoErrorDialog(c.AllCelObj[first].ObjName + " and " + c.AllCelObj[second].ObjName +
-                    " are too close.\rIncrease distance or decrease radius.");
-    return true;
+        return {};
+    return TooCloseMessage(c.AllCelObj[first].ObjName, c.AllCelObj[second].ObjName);
 }
 
 // The second half of a message about a value a run needs positive and finite, or empty when it is so.
@@ -74,7 +58,7 @@ std::string positiveFiniteProblem(double x)
 }
 
 // The set-up's own step, step constant and scale; a zero asks for the computed value.
-bool refuseSetupValues(const TSimulationData &setup)
+std::string setupValuesProblem(const TSimulationData &setup)
 {
     const std::pair<double, const char *> values[] = {{setup.DeltaT, "The time interval dt"},
                                                       {setup.DeltaTConstant, "The time interval constant dtConst"},
@@ -82,23 +66,20 @@ bool refuseSetupValues(const TSimulationData &setup)
     for (const auto &[value, title] : values) {
         if (value == 0.0)
             continue;
-        if (const std::string problem = positiveFiniteProblem(value); !problem.empty()) {
-            InfoErrorDialog(title + problem);
-            return true;
-        }
+        if (const std::string problem = positiveFiniteProblem(value); !problem.empty())
+            return title + problem;
     }
-    return false;
+    return {};
 }
 
 // Masses are single precision: below the smallest single they vanish, and with every mass gone nothing
 // attracts anything and the step constant 1 / sqrt(G M) has no value.
-bool refuseVanishedMasses(const TCelObjCollection &c, NumberLocale locale)
+std::string vanishedMassesProblem(const TCelObjCollection &c, NumberLocale locale)
 {
     if (std::any_of(c.AllCelObj.begin(), c.AllCelObj.end(), [](const TCelObj2D &b) { return b.Mass != 0.0f; }))
-        return false;
-    InfoErrorDialog("Mass of every body rounds to zero.\rAt least one body needs a mass of " +
-                    FormatNumber(std::numeric_limits<float>::denorm_min(), locale) + " kg or more.");
-    return true;
+        return {};
+    return "Mass of every body rounds to zero.\rAt least one body needs a mass of " +
+           FormatNumber(std::numeric_limits<float>::denorm_min(), locale) + " kg or more.";
 }
 
 // What the initialisation computed must let a run step: the message naming what went wrong, or empty.
@@ -126,23 +107,39 @@ std::string initialStateProblem(const TCelObjCollection &c)
 
 } // namespace
 
-PreparationResult PrepareSimulation(const PreparationInput &input, const TSimulationData &setup,
-                                    TCelObjCollection &collection)
+std::string TooCloseMessage(const std::string &first, const std::string &second)
+{
+    return first + " and " + second + " are too close.\rIncrease distance or decrease radius.";
+}
+
+namespace {
+
+// The preparation; a refusal leaves no bodies and says why in result.refusal.
+PreparationResult prepare(const PreparationInput &input, const TSimulationData &setup, TCelObjCollection &collection)
 {
     PreparationResult result;
-    TMYPoint3D drift;
-    if (!readDrift(input, drift))
+    const auto refuse = [&](std::string problem) {
+        collection.RemoveAllObjects();
+        result.refusal = std::move(problem);
         return result;
+    };
+    TMYPoint3D drift;
+    if (std::string problem = driftProblem(input, drift); !problem.empty()) {
+        result.refusal = std::move(problem);
+        return result;
+    }
     if (input.bodies.empty()) {
-        InfoErrorDialog("There are no bodies to simulate. Please enter at least one body.");
+        result.refusal = "There are no bodies to simulate. Please enter at least one body.";
         return result;
     }
     if (!(setup.G > 0.0) || !std::isfinite(setup.G)) {
-        InfoErrorDialog("The gravitational constant G must be greater than zero.");
+        result.refusal = "The gravitational constant G must be greater than zero.";
         return result;
     }
-    if (refuseSetupValues(setup))
+    if (std::string problem = setupValuesProblem(setup); !problem.empty()) {
+        result.refusal = std::move(problem);
         return result;
+    }
 
     collection.OrbitsReversed = false;
     collection.RemoveAllObjects();
@@ -154,11 +151,9 @@ PreparationResult PrepareSimulation(const PreparationInput &input, const TSimula
             collection.CelObjDataList.push_back(record);
         }
     } catch (const std::invalid_argument &error) {
-        InfoErrorDialog(error.what());
-        collection.RemoveAllObjects();
-        return result;
+        return refuse(error.what());
     }
-    copySetup(setup, collection);
+    CopySharedSettings(setup, collection);
     applyPeriodicPositionFlags(input, setup, collection);
     collection.Options = input.options;
     collection.ShowSomeOrbitData =
@@ -166,21 +161,35 @@ PreparationResult PrepareSimulation(const PreparationInput &input, const TSimula
     collection.CMObj.VelCM = drift;
     collection.CMObj.Visible = input.options.ShowCM;
 
+    if (std::string problem = vanishedMassesProblem(collection, input.locale); !problem.empty())
+        return refuse(std::move(problem));
     // Overlap is refused before the initialisation: coincident bodies would divide by zero there.
-    if (refuseVanishedMasses(collection, input.locale) || refuseOverlap(collection)) {
-        collection.RemoveAllObjects();
-        return result;
-    }
+    if (std::string problem = overlapProblem(collection); !problem.empty())
+        return refuse(std::move(problem));
     collection.Initialize(input.viewportWidth, input.viewportHeight);
-    if (const std::string problem = initialStateProblem(collection); !problem.empty()) {
-        InfoErrorDialog(problem);
-        collection.RemoveAllObjects();
-        return result;
-    }
+    if (std::string problem = initialStateProblem(collection); !problem.empty())
+        return refuse(std::move(problem));
     if (collection.SecondViewportScale == 0.0f)
         collection.SecondViewportScale = ClampToSingle(collection.ScaleFactor);
     collection.TransformPositionsToCentralBodyRelative(collection.CentralCelObj);
     result.ok = true;
     result.defaultCameraDistance = 0.6 * collection.ScaleFactor;
     return result;
+}
+
+} // namespace
+
+PreparationResult PrepareSimulation(const PreparationInput &input, const TSimulationData &setup,
+                                    TCelObjCollection &collection)
+{
+    PreparationResult result = prepare(input, setup, collection);
+    if (!result.ok)
+        InfoErrorDialog(result.refusal);
+    return result;
+}
+
+PreparationResult PrepareSimulationQuietly(const PreparationInput &input, const TSimulationData &setup,
+                                           TCelObjCollection &collection)
+{
+    return prepare(input, setup, collection);
 }

@@ -2,6 +2,7 @@
 
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
+#include "core/SharedSettings.h"
 #include "files/AtomicFile.h"
 #include "files/ColorText.h"
 #include "files/FileTextLimits.h"
@@ -22,16 +23,7 @@ struct SimxContent {
     std::vector<bool> showInterMedPos;
     TCollectionOptions options;
     std::array<std::string, 3> velCM;
-    double dt = 0.0;
-    double dtConst = 0.0;
-    double scaleFactor = 0.0;
-    double G = 0.0;
-    float arrowScaleCorrection = 0.0f;
-    float interMedPosInterval = 0.0f;
-    bool secondViewport = false;
-    int32_t secondViewportCentralBody = 0;
-    float secondViewportScale = 0.0f;
-    TPointF orFrac;
+    SharedSettings settings;
 };
 
 ordered_json bodyObject(const TCelObjData &d, bool showInterMedPos)
@@ -50,22 +42,23 @@ ordered_json addInfoObject(const SimxContent &c, NumberLocale locale)
     auto number = [locale](double x) { return FileNumberText(x, locale); };
     // The fields read back as doubles keep every bit; the others read back as singles.
     auto exact = [locale](double x) { return ShortestFileNumberText(x, locale); };
+    const SharedSettings &s = c.settings;
     ordered_json info = ordered_json::object();
     info["vCM.X"] = c.velCM[0];
     info["vCM.Y"] = c.velCM[1];
     info["vCM.Z"] = c.velCM[2];
-    info["dt"] = exact(c.dt);
-    info["dtConst"] = exact(c.dtConst);
+    info["dt"] = exact(s.DeltaT);
+    info["dtConst"] = exact(s.DeltaTConstant);
     // Read back into the set-up's single: a computed scale beyond its range is kept as the largest single.
-    info["ScaleFactor"] = number(ClampToSingle(c.scaleFactor));
-    info["G"] = exact(c.G);
-    info["ArrowScaleCorrection"] = number(c.arrowScaleCorrection);
-    info["InterMedPosInterval"] = number(c.interMedPosInterval);
-    info["SecondViewport"] = c.secondViewport;
-    info["SecondViewportCentralBody"] = std::to_string(c.secondViewportCentralBody);
-    info["SecondViewportScale"] = number(c.secondViewportScale);
-    info["OrFracX"] = number(c.orFrac.X);
-    info["OrFracY"] = number(c.orFrac.Y);
+    info["ScaleFactor"] = number(ClampToSingle(s.ScaleFactor));
+    info["G"] = exact(s.G);
+    info["ArrowScaleCorrection"] = number(s.ArrowScaleCorrection);
+    info["InterMedPosInterval"] = number(s.InterMedPosInterval);
+    info["SecondViewport"] = s.SecondViewport;
+    info["SecondViewportCentralBody"] = std::to_string(s.SecondViewportCentralBody);
+    info["SecondViewportScale"] = number(s.SecondViewportScale);
+    info["OrFracX"] = number(s.OrFrac.X);
+    info["OrFracY"] = number(s.OrFrac.Y);
     return info;
 }
 
@@ -98,22 +91,6 @@ bool writeSimx(const std::string &fileName, const std::string &text)
     return false;
 }
 
-// The numerical settings share their names in the live collection and the set-up record.
-template <typename Settings>
-void copySettings(const Settings &from, SimxContent &c)
-{
-    c.dt = from.DeltaT;
-    c.dtConst = from.DeltaTConstant;
-    c.scaleFactor = from.ScaleFactor;
-    c.G = from.G;
-    c.arrowScaleCorrection = from.ArrowScaleCorrection;
-    c.interMedPosInterval = from.InterMedPosInterval;
-    c.secondViewport = from.SecondViewport;
-    c.secondViewportCentralBody = from.SecondViewportCentralBody;
-    c.secondViewportScale = from.SecondViewportScale;
-    c.orFrac = from.OrFrac;
-}
-
 } // namespace
 
 std::string SimxText(const TCelObjCollection &Collection, const CameraSettings &Camera, NumberLocale locale)
@@ -128,7 +105,7 @@ std::string SimxText(const TCelObjCollection &Collection, const CameraSettings &
     // The drift is typed text that the next preparation reads as doubles.
     c.velCM = {ShortestFileNumberText(v.X, locale), ShortestFileNumberText(v.Y, locale),
                ShortestFileNumberText(v.Z, locale)};
-    copySettings(Collection, c);
+    CopySharedSettings(Collection, c.settings);
     return simxText(c, Camera, locale);
 }
 
@@ -147,7 +124,7 @@ bool SaveSimxFile(const std::string &FileName, const TSimulationData &Simulation
         c.showInterMedPos.push_back(d.aShowIntermedPos);
     c.options = SimulationData.Options;
     c.velCM = {SimulationData.VelCMx, SimulationData.VelCMy, SimulationData.VelCMz};
-    copySettings(SimulationData, c);
+    CopySharedSettings(SimulationData, c.settings);
     return writeSimx(FileName, simxText(c, Camera, locale));
 }
 

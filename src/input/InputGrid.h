@@ -55,6 +55,10 @@ public:
 
     const int MaxNrRows = 10;
 
+    // The size of the cells' text against the normal one, for every grid; a grid takes a new one when the
+    // application's font changes.
+    static void setTextScale(double scale);
+
     void setLinkedControls(const LinkedControls &controls) { m_linked = controls; }
     void setNumberLocale(NumberLocale locale) { m_locale = locale; }
     NumberLocale numberLocale() const { return m_locale; }
@@ -100,11 +104,17 @@ public:
     bool TransferToCollection(TCelObjCollection &aCelObj2DColl);
     // One row per body of the set-up, however many there are.
     void DataFromSimDataToGrid(const TSimulationData &aSimulationData);
+    // One row per record, with the body's picture (or its disc): the rows as they were at an earlier moment.
+    void setTableRows(const std::vector<TCelObjData> &rows);
 
 signals:
     void heightChanged(int height);
+    // The rows changed: a cell, a colour, a central mark, a row added or deleted. Sent once, after the event
+    // that changed them, however many cells it changed (a preset fills several).
+    void rowsChanged();
 
 protected:
+    bool event(QEvent *event) override;
     // Editing by the user (InputGridEditing.cpp).
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -112,6 +122,7 @@ protected:
 
 private:
     void setUpColumns();
+    void applyTextScale();
     void initRow(int row);
     void setRowTexts(int row, const TCelObjData &data);
     void setRowCountAndHeight(int bodyRows);
@@ -123,15 +134,18 @@ private:
     void editCellAfterPopup(const QPoint &globalPosition);
     void timerTick();
     void centralBodyClicked();
+    void announceRowsChanged();
     void focusChanged(QWidget *old, QWidget *now);
     bool holds(const QWidget *widget) const;
 
+    static double s_textScale;
     bool FClose = false;
     QTimer *FTimer = nullptr;  // one-shot: opens and closes the colour editor outside the grid's handlers
     GridDelegate *m_delegate = nullptr;
     QButtonGroup *m_centralGroup = nullptr;
     QPointer<ColourPicker> m_colourEditor;
     QPersistentModelIndex m_clickedName;  // the name cell whose editor the pressed mouse button opened
+    bool m_rowsChangedPending = false;
     LinkedControls m_linked;
     NumberLocale m_locale;
     QString m_objectsFolder;

@@ -1,9 +1,11 @@
 #include "MainWindowFixture.h"
 
+#include "app/activities/ActivitiesTab.h"
 #include "app/activities/ActivityHint.h"
 #include "app/activities/FormHelp.h"
 #include "app/activities/TMyHtPanel.h"
 #include "app/smallwindows/FormChooseBg.h"
+#include "app/smallwindows/SmallWindows.h"
 #include "app/themes/ThemeLook.h"
 #include "app/themes/UiThemes.h"
 #include "app/window/MainMenus.h"
@@ -14,6 +16,10 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QFile>
 #include <QTableWidget>
@@ -80,11 +86,11 @@ protected:
     ThemesTest()
     {
         SetCurrentTheme(DefaultLookTag);
-        QDir().mkpath(folders.programFolder());
+        QDir().mkpath(folders.userFolder());
     }
     ~ThemesTest() override { SetCurrentTheme(DefaultLookTag); }
 
-    QString styleFile() const { return StyleFilePath(folders.programFolder()); }
+    QString styleFile() const { return StyleFilePath(folders.userFolder()); }
     void restart()
     {
         window.reset();
@@ -172,6 +178,46 @@ TEST(UiThemes, EveryThemeFillsTheWholeStyleSheetAndLooksItsOwnWay)
     EXPECT_EQ(LoadThemeLook(5).fontFamily, QStringLiteral("DejaVu Serif"));
 }
 
+// Under every theme the keyboard's place shows: a focused button, edit or check box is ringed in a colour
+// that stands out 3:1 from the window, the buttons and the edits, and an unfocused one is not.
+TEST(UiThemes, TheFocusShowsInARingUnderEveryTheme)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *button = new QPushButton(QStringLiteral("OK"));
+    auto *edit = new QLineEdit(QStringLiteral("0"));
+    auto *box = new QCheckBox(QStringLiteral("Graphs"));
+    for (QWidget *w : {static_cast<QWidget *>(button), static_cast<QWidget *>(edit), static_cast<QWidget *>(box)})
+        layout->addWidget(w);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const UiTheme &theme : UiThemes()) {
+        ApplyTheme(window, theme.tag);
+        const QPalette palette = LoadThemeLook(theme.tag).palette;
+        QFile in(QStringLiteral(":/themes/%1.palette").arg(QString::fromLatin1(theme.name).remove(QLatin1Char(' '))));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << theme.name;
+        const QColor ring = QColor::fromString(ParseThemeValues(QString::fromUtf8(in.readAll())).value(QStringLiteral("focusRing")));
+        ASSERT_TRUE(ring.isValid()) << theme.name;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+            EXPECT_GE(ContrastRatio(ring.rgba(), palette.color(role).rgba() | 0xFF000000u), 3.0) << theme.name << " role " << role;
+        for (QWidget *w : {static_cast<QWidget *>(button), static_cast<QWidget *>(edit), static_cast<QWidget *>(box)}) {
+            const auto ringed = [&] {
+                const QImage shot = w->grab().toImage();
+                for (int x = 0; x < shot.width(); ++x)
+                    if (shot.pixelColor(x, shot.height() / 2) == ring)
+                        return true;
+                return false;
+            };
+            w->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(ringed()) << theme.name << " " << w->metaObject()->className();
+            window.setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(ringed()) << theme.name << " " << w->metaObject()->className() << " without the focus";
+        }
+    }
+}
+
 TEST(UiThemes, ATableWithoutAFrameKeepsNoneUnderEveryTheme)
 {
     QWidget window;
@@ -244,7 +290,7 @@ TEST_F(ThemesTest, TheHintWindowKeepsTheDefaultLookWhateverTheTheme)
     const std::string hint = temp.file("Hint1.html");
     TempFolder::write(hint, R"(<html><body><h1>Hint</h1><p>Read the <a href="Next.html">readout</a>.</p></body></html>)");
     start();
-    TFormActivityHint &form = *window->activityHint();
+    TFormActivityHint &form = window->activitiesTab().hint();
     const auto shownHint = [&] {
         form.showHint(QString::fromStdString(hint), window.get());
         QCoreApplication::processEvents();
@@ -286,13 +332,13 @@ TEST_F(ThemesTest, AChosenThemeIsWrittenAsItsTagAndAppliedAtTheNextStart)
     start();
     EXPECT_TRUE(tickedEntries(*window).isEmpty());
     EXPECT_TRUE(window->styleSheet().isEmpty());
-    const QString readoutFamily = window->page().readout()->font().family();
+    const QString readoutFamily = simulationPage().readout()->font().family();
     themeEntry(*window, "ItemSkinModernDark")->trigger();
-    EXPECT_EQ(window->page().readout()->font().family(), readoutFamily) << "the readout keeps its fixed-width letters";
+    EXPECT_EQ(simulationPage().readout()->font().family(), readoutFamily) << "the readout keeps its fixed-width letters";
     EXPECT_EQ(themeFileText(styleFile()), QStringLiteral("6"));
     EXPECT_EQ(tickedEntries(*window), QStringList{QStringLiteral("ItemSkinModernDark")});
     EXPECT_EQ(window->styleSheet(), LoadThemeLook(6).styleSheet);
-    EXPECT_EQ(window->backgroundChooser().styleSheet(), LoadThemeLook(6).styleSheet) << "the chooser follows";
+    EXPECT_EQ(window->smallWindows().backgroundChooser().styleSheet(), LoadThemeLook(6).styleSheet) << "the chooser follows";
 
     themeEntry(*window, "ItemSkinJet")->trigger();
     EXPECT_EQ(themeFileText(styleFile()), QStringLiteral("3"));

@@ -1,7 +1,7 @@
 #include "app/secondvp/TFormSecondVP.h"
 
-#include "app/window/Pictures.h"
-#include "app/window/ViewportWidget.h"
+#include "app/widgets/Pictures.h"
+#include "app/widgets/ViewportWidget.h"
 #include "render/SecondViewport2D.h"
 
 #include <QCloseEvent>
@@ -38,6 +38,7 @@ QToolButton *zoomButton(QWidget *parent, const QString &picture, const QString &
     button->setAutoRaise(true);
     button->setIconSize(QSize(28, 28));
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     // Each step is a tenth: holding the button keeps zooming, as a click a step.
     button->setAutoRepeat(true);
     SetButtonPicture(button, picture, fallback);

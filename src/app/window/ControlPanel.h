@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/simulation/SimulationControls.h"
+#include "app/state/Stage.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -22,9 +23,15 @@ public:
     QDoubleSpinBox *SpinBox2;  // fraction of the view scale, 0.2..1.0
 
     void showRunning(bool running);
+    // The two hints with the step, and the keys of their entries.
     void setDeltaTHints(const DeltaTHintTexts &hints);
     // Sets the boxes without reporting a change.
     void setCamera(int angleDegrees, double distanceFraction);
+    // After an OK: the time-step hints of the prepared step, Start, and the camera's distance.
+    void showPrepared(const DeltaTHintTexts &hints, double distanceFraction);
+    // Shown while a simulation exists; its buttons work, and its camera boxes show, while the simulation
+    // can be acted on.
+    void applyStage(Stage stage);
 
 signals:
     void deltaTChanged(DeltaTChange change);
@@ -33,6 +40,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    MainMenus &m_menus;
 };
 
 // The pan gadget GadgetsCircle: a dim-grey circle with four arrows that move the view.
@@ -41,7 +51,8 @@ class PanGadget : public QWidget {
 public:
     explicit PanGadget(QWidget *parent = nullptr);
     QToolButton *arrow(PanDirection direction) const { return m_arrows[int(direction)]; }
-    void setArrowsEnabled(bool enabled);
+    // Shown while a simulation exists; its arrows work while the simulation can be acted on.
+    void applyStage(Stage stage);
 
 signals:
     void panClicked(PanDirection direction);
@@ -59,4 +70,14 @@ class TimeDisplay : public QPushButton {
     Q_OBJECT
 public:
     explicit TimeDisplay(QWidget *parent = nullptr);
+    // The letters stand out from the view's plain ground (black or white) they are written on.
+    void showOn(QColor ground);
+    QColor textColour() const { return m_text; }
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void applyLook();
+    QColor m_text{Qt::white};
 };

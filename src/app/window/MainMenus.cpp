@@ -1,5 +1,6 @@
 #include "app/window/MainMenus.h"
 
+#include "app/themes/TextSize.h"
 #include "app/themes/ThemeMenu.h"
 
 #include <QAction>
@@ -32,7 +33,6 @@ MainMenus::MainMenus(QMainWindow *window)
     ActionNewSim = entry(FileMenu, QStringLiteral("New Simulation"), QKeySequence(Qt::CTRL | Qt::Key_N));
     ActionOpen = entry(FileMenu, QStringLiteral("Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     ActionSave = entry(FileMenu, QStringLiteral("Save as..."), QKeySequence(Qt::CTRL | Qt::Key_S));
-    ActionSave->setEnabled(false);
     MnSaveAsImage = entry(FileMenu, QStringLiteral("Save as Image..."));
     FileMenu->addSeparator();
     MnPrintSim = entry(FileMenu, QStringLiteral("Print Simulation Window..."), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -46,6 +46,10 @@ MainMenus::MainMenus(QMainWindow *window)
     MnCopyField = entry(FileMenu, QStringLiteral("Copy Gravitational Field"));
     FileMenu->addSeparator();
     ActionExit = entry(FileMenu, QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    QMenu *edit = bar->addMenu(tr("Edit"));
+    MnUndo = entry(edit, tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    MnRedo = entry(edit, tr("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
 
     QMenu *show = bar->addMenu(QStringLiteral("Show"));
     MnTime = checkEntry(show, QStringLiteral("Time"));
@@ -61,6 +65,10 @@ MainMenus::MainMenus(QMainWindow *window)
     show->addSeparator();
     MnVelVector = checkEntry(show, QStringLiteral("Velocity Vector"));
     MnAccVector = checkEntry(show, QStringLiteral("Acceleration Vector"));
+    show->addSeparator();
+    MnNames = checkEntry(show, tr("Names"));
+    MnMarksAsDots = checkEntry(show, tr("Marks as Dots"));
+    MnClearTrails = entry(show, tr("Clear Trails"));
 
     QMenu *misc = bar->addMenu(QStringLiteral("Miscellaneous"));
     MenuSeconds = checkEntry(misc, QStringLiteral("Time in Seconds"));
@@ -68,24 +76,31 @@ MainMenus::MainMenus(QMainWindow *window)
     MnReverseOrbits = checkEntry(misc, QStringLiteral("Reverse Orbits"));
     MnChangeVel = entry(misc, QStringLiteral("Change Velocities..."));
     MnChangeBg = entry(misc, QStringLiteral("Change Background"));
-    MnChangeBg->setEnabled(false);
     ItemChangeSkin = misc->addMenu(QStringLiteral("Change UI Theme"));
     ThemeEntries = AddThemeEntries(ItemChangeSkin);
     MnAdvOptions = entry(misc, QStringLiteral("Advanced Options..."));
-    for (QAction *dialogEntry : {MnChangeVel, MnAdvOptions})
-        dialogEntry->setEnabled(false);
+    TextSizeMenu = misc->addMenu(tr("Text Size"));
+    TextSizeEntries = AddTextSizeEntries(TextSizeMenu);
+
+    SimulationMenu = bar->addMenu(tr("Simulation"));
 
     HelpMenu = bar->addMenu(QStringLiteral("Help"));
     MenuTutorial = entry(HelpMenu, QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
     MnCheckUpdates = entry(HelpMenu, QStringLiteral("Check For Updates"));
     MnAbout = entry(HelpMenu, QStringLiteral("About..."));
 
-    ActionStartStop = new QAction(QStringLiteral("Start"), this);
+    ActionStartStop = entry(SimulationMenu, tr("Start/Stop"), QKeySequence(Qt::Key_F5));
     ActionStartStop->setToolTip(QStringLiteral("Start or stop the simulation."));
-    ActionZoomIn = new QAction(QStringLiteral("Zoom in"), this);
+    ActionZoomIn = entry(SimulationMenu, QStringLiteral("Zoom in"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    // Ctrl and the key of "+" without Shift, as most keyboards need it.
+    ActionZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     ActionZoomIn->setToolTip(QStringLiteral("Zoom in"));
-    ActionZoomOut = new QAction(QStringLiteral("Zoom out"), this);
+    ActionZoomOut = entry(SimulationMenu, QStringLiteral("Zoom out"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     ActionZoomOut->setToolTip(QStringLiteral("Zoom out"));
+    ActionIncDeltaT = entry(SimulationMenu, tr("Increase Time Step"), QKeySequence(Qt::CTRL | Qt::Key_Period));
+    ActionDecDeltaT = entry(SimulationMenu, tr("Decrease Time Step"), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    SimulationMenu->addSeparator();
+    ActionParameters = entry(SimulationMenu, tr("Parameters"), QKeySequence(Qt::CTRL | Qt::Key_E));
 
     m_switches = {{MnTime, &TCollectionOptions::ShowTime},
                   {MnOrbits, &TCollectionOptions::ShowTrails},

@@ -13,8 +13,9 @@ class QMainWindow;
 class QMenu;
 
 // The main window's actions and its menu bar: File (New Simulation, Open..., Save as..., the picture
-// export, print and copy entries, Exit), Show
-// (the display switches and the readout's Speed, Acceleration, Distance and Energy) and Miscellaneous
+// export, print and copy entries, Exit), Edit (Undo, Redo of the set-up's rows), Show (the display
+// switches, the readout's Speed, Acceleration, Distance and Energy, and the view's Names, Marks as Dots
+// and Clear Trails) and Miscellaneous
 // (Time in Seconds, Variable Time Interval, Reverse Orbits, Change Velocities..., Change Background, Change
 // UI Theme, Advanced Options...) and Help (Help, Check For Updates, About...), with their shortcuts and check
 // marks, and the control panel's Start/Stop and zoom actions.
@@ -27,9 +28,16 @@ public:
     QAction *MnSaveAsImage, *MnPrintSim, *MnPrintGrid, *MnPrintGraphs, *MnPrintField;
     QAction *MnCopyGrid, *MnCopySimulation, *MnCopyGraphs, *MnCopyField;
     QAction *ActionStartStop, *ActionZoomIn, *ActionZoomOut;
+    // The "Simulation" menu: the control panel's buttons and the drawer's, for the keyboard.
+    QMenu *SimulationMenu;
+    QAction *ActionIncDeltaT, *ActionDecDeltaT, *ActionParameters;
+    QMenu *TextSizeMenu;
+    QActionGroup *TextSizeEntries;  // "Text Size": 100 %, 125 %, 150 %, 200 %; each entry's data its percentage
     QAction *MnTime, *MnOrbits, *MnStartPos, *MnIntermedPos, *MnOrbitProjec;
     QAction *MnSpeed, *MnAcc, *MnDist, *MnEnergy;
     QAction *MnVelVector, *MnAccVector;
+    QAction *MnNames, *MnMarksAsDots, *MnClearTrails;
+    QAction *MnUndo, *MnRedo;
     QAction *MenuSeconds, *MenuVarDt, *MnReverseOrbits;
     QAction *MenuTutorial, *MnCheckUpdates, *MnAbout;
     QAction *MnChangeVel, *MnAdvOptions;  // open the settings dialogs
