@@ -31,6 +31,7 @@ struct SimxContent {
     int32_t secondViewportCentralBody = 0;
     float secondViewportScale = 0.0f;
     TPointF orFrac;
+    IntegratorScheme integrator = IntegratorScheme::Standard;
 };
 
 ordered_json bodyObject(const TCelObjData &d, bool showInterMedPos)
@@ -62,6 +63,9 @@ ordered_json addInfoObject(const SimxContent &c, NumberLocale locale)
     info["SecondViewportScale"] = number(c.secondViewportScale);
     info["OrFracX"] = number(c.orFrac.X);
     info["OrFracY"] = number(c.orFrac.Y);
+    // Only the other integrator is written: a Standard set-up saves exactly the file it always did.
+    if (c.integrator != IntegratorScheme::Standard)
+        info[SimxKeys::IntegratorKey] = SimxKeys::IntegratorTexts[static_cast<size_t>(c.integrator)];
     return info;
 }
 
@@ -108,6 +112,7 @@ void copySettings(const Settings &from, SimxContent &c)
     c.secondViewportCentralBody = from.SecondViewportCentralBody;
     c.secondViewportScale = from.SecondViewportScale;
     c.orFrac = from.OrFrac;
+    c.integrator = from.Integrator;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/dialogs/ShownNumber.h"
 #include "app/simulation/SimulationControls.h"
 #include "core/DecimalText.h"
+#include "core/EnergyError.h"
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
 
@@ -63,9 +64,11 @@ bool applyG(ProgramState &state, const std::string &text)
     state.SimulationData.G = g;
     // An unchanged G keeps the step constant, which the time-step buttons may have tuned.
     if (g != c.G) {
+        const double energyBefore = TotalEnergy(c);
         c.G = g;
         c.FindDeltaTConstant();
         state.SimulationData.DeltaTConstant = c.DeltaTConstant;
+        CarryStartEnergy(c, energyBefore);
     }
     return true;
 }
@@ -124,6 +127,7 @@ AdvancedOptionsForm AdvancedOptionsFormFor(const TCelObjCollection &c, bool fiel
     form.fieldOptionsEnabled = fieldOptionsEnabled;
     form.fieldLines = fieldOptionsEnabled && c.Options.ShowFieldLines;
     form.equipotentials = fieldOptionsEnabled && c.Options.ShowEquipots;
+    form.integrator = c.Integrator;
     return form;
 }
 
@@ -140,5 +144,6 @@ AdvancedOptionsOutcome ApplyAdvancedOptions(ProgramState &state, const AdvancedO
         SetOption(state, &TCollectionOptions::ShowFieldLines, chosen.fieldLines);
         SetOption(state, &TCollectionOptions::ShowEquipots, chosen.equipotentials);
     }
+    state.collection().Integrator = state.SimulationData.Integrator = chosen.integrator;
     return outcome;
 }

@@ -4,6 +4,7 @@
 #include "input/BodyPictures.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -181,6 +182,7 @@ void TOptionsForm::FormCreate(const AdvancedOptionsForm &form)
     addPeriodicSection(rows, form);
     addArrowSection(rows, form);
     addGravitySection(rows, form);
+    addIntegratorSection(rows, form);
     addFieldSection(rows, form);
     addButtons(rows);
 
@@ -248,6 +250,25 @@ void TOptionsForm::addGravitySection(RowCursor &rows, const AdvancedOptionsForm 
     rows.gap(15);
 }
 
+void TOptionsForm::addIntegratorSection(RowCursor &rows, const AdvancedOptionsForm &form)
+{
+    auto *label = new QLabel(tr("Integrator"));
+    IntegratorBox = new QComboBox;
+    IntegratorBox->setObjectName(QStringLiteral("IntegratorBox"));
+    IntegratorBox->addItems({tr("Standard (first order)"), tr("High accuracy (fourth order)")});
+    IntegratorBox->setCurrentIndex(static_cast<int>(form.integrator));
+    IntegratorBox->setAccessibleName(label->text());
+    label->setBuddy(IntegratorBox);
+    label->setToolTip(tr("How the motion is computed. High accuracy keeps the energy of eccentric orbits "
+                         "and retraces the path exactly when the orbits are reversed; it takes about four "
+                         "times as long per step."));
+    IntegratorBox->setToolTip(label->toolTip());
+    rows.pair(label, IntegratorBox);
+    rows.gap(15);
+    rows.full(separator(QStringLiteral("Line5")));
+    rows.gap(15);
+}
+
 void TOptionsForm::addFieldSection(RowCursor &rows, const AdvancedOptionsForm &form)
 {
     Label7 = header(QStringLiteral("Gravitational Field"), QStringLiteral("Label7"));
@@ -300,6 +321,7 @@ AdvancedOptionsForm TOptionsForm::chosen() const
     form.fieldOptionsEnabled = m_fieldOptionsEnabled;
     form.fieldLines = CheckBox2->isChecked();
     form.equipotentials = CheckBox3->isChecked();
+    form.integrator = static_cast<IntegratorScheme>(IntegratorBox->currentIndex());
     return form;
 }
 
