@@ -2,6 +2,7 @@
 
 #include "core/Symplectic4Step.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -317,15 +318,21 @@ void IntegratorKernel::fillTouchTables(bool squaredToo)
 {
     const size_t width = m_s.width, capacity = m_s.stride;
     m_s.touch.resize(capacity * capacity);
-    if (squaredToo)
+    if (squaredToo) {
         m_s.touchSquared.resize(capacity * capacity);
+        for (auto *v : {&m_s.testedX, &m_s.testedY, &m_s.testedZ})
+            v->resize(capacity);
+        m_s.largestTouch = 0.0;
+    }
     for (size_t b = 0; b < m_s.n; b += width)
         for (size_t j = b; j < m_s.n; ++j)
             for (size_t l = 0; l < width; ++l) {
                 const size_t at = b * capacity + j * width + l;
                 m_s.touch[at] = touchingDistance(m_s.radius[b + l] + m_s.radius[j]);
-                if (squaredToo)
+                if (squaredToo && b + l < m_s.n) {
                     m_s.touchSquared[at] = Symplectic4::CollisionThreshold(m_s.touch[at]);
+                    m_s.largestTouch = std::max(m_s.largestTouch, m_s.touch[at]);
+                }
             }
 }
 

@@ -49,6 +49,10 @@ public:
         std::vector<double> touch;
         // In the same places, for Symplectic4 only: the squared distance (m^2) below which they collide
         std::vector<double> touchSquared;
+        // Symplectic4 only: the positions (m) at its last full collision test, and the largest distance
+        // (m) below which any two bodies collide
+        std::vector<double> testedX, testedY, testedZ;
+        double largestTouch = 0.0;
     };
 
 private:

@@ -1,5 +1,6 @@
 #include "core/Symplectic4Step.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -38,20 +39,25 @@ double thresholdOf(const IntegratorKernel::State &s, size_t i, size_t j)
     return s.touchSquared[b * s.stride + j * s.width + (i - b)];
 }
 
-bool collideScalar(const IntegratorKernel::State &s)
+bool collideScalar(const IntegratorKernel::State &s, double &closestSquared)
 {
+    double closest = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < s.n; ++i)
         for (size_t j = i + 1; j < s.n; ++j) {
             const double dx = s.x[i] - s.x[j], dy = s.y[i] - s.y[j], dz = s.z[i] - s.z[j];
-            if (dx * dx + dy * dy + dz * dz < thresholdOf(s, i, j))
+            const double sq = dx * dx + dy * dy + dz * dz;
+            if (sq < thresholdOf(s, i, j))
                 return true;
+            closest = std::min(closest, sq);
         }
+    closestSquared = closest;
     return false;
 }
 
 // Block b of eight bodies against every body j >= b: each pair once (the diagonal block twice).
-__attribute__((target("avx512f"))) bool collideAvx512(const IntegratorKernel::State &s)
+__attribute__((target("avx512f"))) bool collideAvx512(const IntegratorKernel::State &s, double &closestSquared)
 {
+    __m512d closest = _mm512_set1_pd(std::numeric_limits<double>::infinity());
     for (size_t b = 0; b < s.n; b += Lanes) {
         const __m512d xi = _mm512_loadu_pd(&s.x[b]), yi = _mm512_loadu_pd(&s.y[b]), zi = _mm512_loadu_pd(&s.z[b]);
         const __mmask8 valid = static_cast<__mmask8>(s.n - b >= Lanes ? 0xFFu : (1u << (s.n - b)) - 1);
@@ -62,17 +68,21 @@ __attribute__((target("avx512f"))) bool collideAvx512(const IntegratorKernel::St
             const __m512d dz = _mm512_sub_pd(zi, _mm512_set1_pd(s.z[j]));
             const __m512d sq = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy)),
                                              _mm512_mul_pd(dz, dz));
-            const __mmask8 other = static_cast<__mmask8>(j - b < Lanes ? ~(1u << (j - b)) : 0xFFu);
-            if (_mm512_mask_cmp_pd_mask(other & valid, sq, _mm512_loadu_pd(&blockThreshold[j * Lanes]), _CMP_LT_OQ))
+            const __mmask8 pairs = valid & static_cast<__mmask8>(j - b < Lanes ? ~(1u << (j - b)) : 0xFFu);
+            if (_mm512_mask_cmp_pd_mask(pairs, sq, _mm512_loadu_pd(&blockThreshold[j * Lanes]), _CMP_LT_OQ))
                 return true;
+            closest = _mm512_mask_min_pd(closest, pairs, closest, sq);
         }
     }
+    closestSquared = _mm512_reduce_min_pd(closest);
     return false;
 }
 
-__attribute__((target("avx2"))) bool collideAvx2(const IntegratorKernel::State &s)
+__attribute__((target("avx2"))) bool collideAvx2(const IntegratorKernel::State &s, double &closestSquared)
 {
     const __m256d laneIndex = _mm256_set_pd(3, 2, 1, 0);
+    const __m256d infinity = _mm256_set1_pd(std::numeric_limits<double>::infinity());
+    __m256d closest = infinity;
     for (size_t b = 0; b < s.n; b += Avx2Lanes) {
         const __m256d xi = _mm256_loadu_pd(&s.x[b]), yi = _mm256_loadu_pd(&s.y[b]), zi = _mm256_loadu_pd(&s.z[b]);
         const __m256d index = _mm256_add_pd(laneIndex, _mm256_set1_pd(double(b)));
@@ -84,14 +94,61 @@ __attribute__((target("avx2"))) bool collideAvx2(const IntegratorKernel::State &
             const __m256d dz = _mm256_sub_pd(zi, _mm256_set1_pd(s.z[j]));
             const __m256d sq = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)),
                                              _mm256_mul_pd(dz, dz));
-            const __m256d other = _mm256_cmp_pd(index, _mm256_set1_pd(double(j)), _CMP_NEQ_OQ);
+            const __m256d pairs = _mm256_and_pd(valid, _mm256_cmp_pd(index, _mm256_set1_pd(double(j)), _CMP_NEQ_OQ));
             const __m256d hit = _mm256_cmp_pd(sq, _mm256_loadu_pd(&blockThreshold[j * Avx2Lanes]), _CMP_LT_OQ);
-            if (_mm256_movemask_pd(_mm256_and_pd(hit, _mm256_and_pd(other, valid))))
+            if (_mm256_movemask_pd(_mm256_and_pd(hit, pairs)))
                 return true;
+            closest = _mm256_min_pd(closest, _mm256_blendv_pd(infinity, sq, pairs));
         }
     }
+    alignas(32) double lanes[Avx2Lanes];
+    _mm256_store_pd(lanes, closest);
+    closestSquared = std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
     return false;
 }
+
+// The full test is skipped while no two bodies can have come into contact since the last one: a pair's
+// distance shrinks at most by the two bodies' displacements together, so while twice the largest
+// displacement stays below the clearance that test found (the closest distance less the largest
+// touching distance), every pair is still apart. The slack covers the rounding of these sums many times.
+class ContactWatch {
+public:
+    static constexpr double Slack = 1e-9;
+
+    ContactWatch(IntegratorKernel::State &s, Collide collide) : m_s(s), m_collide(collide) {}
+
+    bool collides()
+    {
+        if (m_testedOnce && !mayHaveMet())
+            return false;
+        double closestSquared = 0.0;
+        if (m_collide(m_s, closestSquared))
+            return true;
+        m_testedOnce = true;
+        m_clearance = std::sqrt(closestSquared) * (1.0 - Slack) - m_s.largestTouch * (1.0 + Slack);
+        m_s.testedX = m_s.x;
+        m_s.testedY = m_s.y;
+        m_s.testedZ = m_s.z;
+        return false;
+    }
+
+private:
+    bool mayHaveMet() const
+    {
+        double largest = 0.0;
+        for (size_t i = 0; i < m_s.n; ++i) {
+            const double dx = m_s.x[i] - m_s.testedX[i], dy = m_s.y[i] - m_s.testedY[i], dz = m_s.z[i] - m_s.testedZ[i];
+            largest = std::max(largest, dx * dx + dy * dy + dz * dz);
+        }
+        // Written so that a position that is not a number sends the state to the full test.
+        return !(2.0 * std::sqrt(largest) * (1.0 + Slack) < m_clearance);
+    }
+
+    IntegratorKernel::State &m_s;
+    Collide m_collide;
+    bool m_testedOnce = false;
+    double m_clearance = 0.0;  // m
+};
 
 } // namespace
 
@@ -124,6 +181,7 @@ int RunSteps(IntegratorKernel::State &s, double dt, int maxSteps, Accelerate acc
     // Each sub-step's length is formed once, so that every step rounds alike.
     const double outer = Xi * dt, inner = Chi * dt, middle = (1.0 - 2.0 * (Chi + Xi)) * dt;
     const double outerKick = 0.5 * (1.0 - 2.0 * Lambda) * dt, innerKick = Lambda * dt;
+    ContactWatch watch(s, collide);
     int done = 0;
     while (done < maxSteps && !collided) {
         drift(s, outer);
@@ -140,7 +198,7 @@ int RunSteps(IntegratorKernel::State &s, double dt, int maxSteps, Accelerate acc
         kick(s, outerKick);
         drift(s, outer);
         ++done;
-        collided = collide(s);
+        collided = watch.collides();
     }
     if (done > 0) {
         accelerate(s);

@@ -12,7 +12,8 @@
 // with h = dt, xi = 0.1786178958448091, lambda = -0.2123418310626054, chi = -0.06626458266981849: four
 // force evaluations a step, symplectic and symmetric in time, so the energy error stays bounded and a
 // run with negated velocities retraces its steps. Positions and velocities both belong to the step's
-// end. The collision test follows every step, at those positions.
+// end. The collision test follows every step, at those positions; it skips the pairs' distances while the
+// bodies cannot have come close enough since it last looked.
 namespace Symplectic4 {
 
 inline constexpr double Xi = 0.1786178958448091;
@@ -22,8 +23,9 @@ inline constexpr double Chi = -0.06626458266981849;
 // The accelerations at the present positions into newA (one of the kernel's instruction sets); its
 // collision answer is for those positions, which here lie inside a step, so it is not used.
 using Accelerate = bool (*)(IntegratorKernel::State &);
-// Whether any two bodies overlap at the present positions, decided as BodiesCollide decides it.
-using Collide = bool (*)(const IntegratorKernel::State &);
+// Whether any two bodies overlap at the present positions, decided as BodiesCollide decides it; when
+// none do, also the smallest squared distance between two of them (m^2).
+using Collide = bool (*)(const IntegratorKernel::State &, double &closestSquared);
 
 Collide CollisionTestFor(IntegratorKernel::InstructionSet set);
 
