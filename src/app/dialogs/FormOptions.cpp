@@ -189,7 +189,8 @@ void TOptionsForm::FormCreate(const AdvancedOptionsForm &form)
     // The style in force decides the controls' sizes; the dialog grows only when they need more room.
     ensurePolished();
     const QSize least = layout->minimumSize();
-    setFixedSize(std::max(Width, least.width()), std::max(GridPerDraw->height() + HeightBesideGrid, least.height()));
+    setFixedSize(std::max(Width, least.width()),
+                 std::max(GridPerDraw->height() + HeightBesideGrid + IntegratorSectionHeight, least.height()));
 }
 
 void TOptionsForm::addPeriodicSection(RowCursor &rows, const AdvancedOptionsForm &form)
@@ -252,18 +253,19 @@ void TOptionsForm::addGravitySection(RowCursor &rows, const AdvancedOptionsForm 
 
 void TOptionsForm::addIntegratorSection(RowCursor &rows, const AdvancedOptionsForm &form)
 {
-    auto *label = new QLabel(tr("Integrator"));
+    auto *title = header(tr("Integrator"), QStringLiteral("LabelIntegrator"));
     IntegratorBox = new QComboBox;
     IntegratorBox->setObjectName(QStringLiteral("IntegratorBox"));
     IntegratorBox->addItems({tr("Standard (first order)"), tr("High accuracy (fourth order)")});
     IntegratorBox->setCurrentIndex(static_cast<int>(form.integrator));
-    IntegratorBox->setAccessibleName(label->text());
-    label->setBuddy(IntegratorBox);
-    label->setToolTip(tr("How the motion is computed. High accuracy keeps the energy of eccentric orbits "
-                         "and retraces the path exactly when the orbits are reversed; it takes about four "
-                         "times as long per step."));
-    IntegratorBox->setToolTip(label->toolTip());
-    rows.pair(label, IntegratorBox);
+    IntegratorBox->setAccessibleName(title->text());
+    title->setBuddy(IntegratorBox);
+    IntegratorBox->setToolTip(tr("How the motion is computed. High accuracy keeps the energy of eccentric orbits "
+                                 "and retraces the path exactly when the orbits are reversed; each step takes "
+                                 "about four times as long."));
+    rows.wide(title);
+    rows.gap(10);
+    rows.wide(IntegratorBox);
     rows.gap(15);
     rows.full(separator(QStringLiteral("Line5")));
     rows.gap(15);

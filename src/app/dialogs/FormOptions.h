@@ -22,6 +22,8 @@ class TOptionsForm : public QDialog {
 public:
     static constexpr int Width = 290;
     static constexpr int HeightBesideGrid = 465;
+    // The integrator's header, its box and their separator, below the gravitational constant.
+    static constexpr int IntegratorSectionHeight = 84;
     static constexpr int GridRowHeight = 26;
 
     // fieldOptionsEnabled: the main window's "Field" box is enabled.
