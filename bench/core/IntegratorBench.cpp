@@ -1,4 +1,5 @@
 #include "core/IntegratorKernel.h"
+#include "core/RunLoop.h"
 #include "core/TCelObjCollection.h"
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,8 @@ namespace {
 
 // A star of one solar mass with n - 1 light planets on circular orbits 0.4 AU apart, each a quarter
 // turn further round than the one inside it: stable for far longer than a benchmark runs, no collision.
-std::unique_ptr<TCelObjCollection> makeSystem(int n, IntegratorScheme scheme = IntegratorScheme::Standard)
+std::unique_ptr<TCelObjCollection> makeSystem(int n, double stepFactor = 1,
+                                              IntegratorScheme scheme = IntegratorScheme::Standard)
 {
     auto c = std::make_unique<TCelObjCollection>();
     c->Integrator = scheme;
@@ -26,9 +28,10 @@ std::unique_ptr<TCelObjCollection> makeSystem(int n, IntegratorScheme scheme = I
                                   text(speed * std::cos(angle)), "0", "1"},
                                  NumberLocale::point());
     }
-    // A thousandth of a day per step: a tick then covers 1.5 days of the inner planet's 92-day year.
-    c->DeltaT = 86.4;
+    // A thousandth of a day per step: a tick then covers 1.5 days of the inner planet's 261-day year.
+    c->DeltaT = 86.4 * stepFactor;
     c->Initialize(800, 600);
+    c->TransformPositionsToCentralBodyRelative(c->CentralCelObj);
     return c;
 }
 
@@ -44,7 +47,7 @@ template <IntegratorScheme Scheme>
 void BM_RunSteps(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
-    auto c = makeSystem(n, Scheme);
+    auto c = makeSystem(n, 1, Scheme);
     for (auto _ : state) {
         const auto result = c->RunSteps(TCelObjCollection::StepsPerTick);
         if (result.collided)
@@ -63,7 +66,7 @@ void BM_Kernel(benchmark::State &state)
         return;
     }
     const int n = static_cast<int>(state.range(0));
-    auto c = makeSystem(n, Scheme);
+    auto c = makeSystem(n, 1, Scheme);
     IntegratorKernel kernel(Set);
     for (auto _ : state) {
         if (kernel.run(*c, TCelObjCollection::StepsPerTick).collided)
@@ -94,11 +97,27 @@ void BM_NamedOperations(benchmark::State &state)
     setCounters(state, n);
 }
 
+// The whole tick before drawing (RunTick): the steps, then the display positions with the trail samples.
+// At the kernel's step the inner planet turns 2 degrees per tick and every trail keeps one sample per
+// tick; at 30 times the step it turns 62 degrees, and the trails keep 72 positions per tick between them.
+void BM_RunTick(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    auto c = makeSystem(n, static_cast<double>(state.range(1)));
+    for (auto _ : state) {
+        if (RunTick(*c).collided)
+            state.SkipWithError("the bodies collided");
+        benchmark::DoNotOptimize(c->AllCelObj.data());
+    }
+    setCounters(state, n);
+}
+
 } // namespace
 
 using Set = IntegratorKernel::InstructionSet;
 constexpr IntegratorScheme Standard = IntegratorScheme::Standard, Symplectic4 = IntegratorScheme::Symplectic4;
 
+BENCHMARK(BM_RunTick)->Args({2, 1})->Args({10, 1})->Args({10, 30})->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_RunSteps, Standard)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_RunSteps, Symplectic4)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Kernel, Set::Avx2, Standard)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);

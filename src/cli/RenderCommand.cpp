@@ -119,6 +119,7 @@ public:
     TickResult tick() { return RunAndDrawTick(camera, c, viewport); }
     QImage picture() { return viewport.ComposeView(); }
     const TViewport2D &mainViewport() const { return viewport; }
+    const TCamera2D &mainCamera() const { return camera; }
 
 private:
     TCelObjCollection &c;
@@ -171,7 +172,8 @@ int RunRenderCommand(const std::vector<std::string> &args)
         return CliExit::Refused;
     }
     if (!arguments.fieldPng.empty())
-        if (const int fieldStatus = SaveFieldPicture(view.mainViewport(), simulation->collection, arguments.fieldPng);
+        if (const int fieldStatus =
+                SaveFieldPicture(view.mainViewport(), view.mainCamera(), simulation->collection, arguments.fieldPng);
             fieldStatus != CliExit::Ok)
             return fieldStatus;
     if (graphs && !graphs->save(arguments.graphs))

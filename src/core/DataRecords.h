@@ -87,6 +87,8 @@ public:
     TPointF OrFrac;  // screen place of the world origin, as fractions of width and height
     IntegratorScheme Integrator = IntegratorScheme::Standard;
 
+    friend bool operator==(const TSimulationData &, const TSimulationData &) = default;
+
     // Resets for a new or freshly opened simulation, the integrator to Standard. Leaves Options,
     // DeltaTConstant, ArrowScaleCorrection, InterMedPosInterval, SecondViewportCentralBody and
     // SecondViewportScale as they were.
@@ -96,6 +98,10 @@ public:
 // The switches New Simulation sets: trails, time, seconds and field lines on, the readouts, arrows,
 // marks, variable step, orbit projection and equipotentials off; the rest keep their values.
 void ApplyNewSimulationSwitches(TCollectionOptions &Options);
+
+// The first entry of the list of central bodies for the second viewport, before the body names: the
+// choice SecondViewportCentralBody -1 stands for.
+inline constexpr const char *CenterOfMassChoice = "Center of Mass";
 
 // The gravitational constant a new set-up starts with.
 inline constexpr double DefaultG = 6.67e-11;

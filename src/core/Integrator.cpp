@@ -122,3 +122,8 @@ TCelObjCollection::StepsResult TCelObjCollection::RunSteps(int maxSteps)
 {
     return m_kernel->run(*this, maxSteps);
 }
+
+const BatchPath &TCelObjCollection::LastBatchPath() const
+{
+    return m_kernel->path();
+}

@@ -225,7 +225,7 @@ __attribute__((target("avx2"))) bool accelerateAvx2(IntegratorKernel::State &s)
 
 // Up to maxSteps steps; returns the number done, the last of them colliding when collided is set.
 int integrate(IntegratorKernel::State &s, double dt, int maxSteps, bool (*accelerate)(IntegratorKernel::State &),
-              bool &collided)
+              bool &collided, BatchPath &path)
 {
     for (int step = 1; step <= maxSteps; ++step) {
         moveBodies(s, dt);
@@ -233,6 +233,8 @@ int integrate(IntegratorKernel::State &s, double dt, int maxSteps, bool (*accele
             collided = true;
             return step;
         }
+        if (path.wants(step))
+            path.record(step, s.x.data(), s.y.data(), s.z.data());
     }
     return maxSteps;
 }
@@ -276,11 +278,13 @@ TCelObjCollection::StepsResult IntegratorKernel::run(TCelObjCollection &c, int m
     const auto accelerate = m_set == InstructionSet::Avx512 ? accelerateAvx512
                             : m_set == InstructionSet::Avx2 ? accelerateAvx2
                                                             : accelerateScalar;
+    m_path.start(m_s.n, maxSteps, dt);
     if (c.Integrator == IntegratorScheme::Symplectic4)
         result.stepsDone = Symplectic4::RunSteps(m_s, dt, maxSteps, accelerate, Symplectic4::CollisionTestFor(m_set),
-                                                 result.collided);
+                                                 m_path, result.collided);
     else if (maxSteps > 0)
-        result.stepsDone = integrate(m_s, dt, maxSteps, accelerate, result.collided);
+        result.stepsDone = integrate(m_s, dt, maxSteps, accelerate, result.collided, m_path);
+    m_path.finish(result.stepsDone);
     // Time advances step by step, as the named operations round it.
     for (int s = 0; s < result.stepsDone; ++s) {
         c.Time = c.Time + dt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BatchPath.h"
 #include "core/TCelObjCollection.h"
 
 #include <vector>
@@ -16,8 +17,9 @@ inline bool BodiesCollide(double d, float radius1, float radius2)
 // results equal the named step operations of TCelObjCollection bit for bit: the same operations in the
 // same order, no fused multiply-adds, each body's sum over the others kept in list order. Symplectic4
 // (Symplectic4Step.h) shares the force evaluation. The instruction set is chosen at run time; every set
-// gives the same bits for either integrator. Owned by one collection; its arrays grow to the number of bodies once and are reused, so a
-// step allocates nothing.
+// gives the same bits for either integrator. Owned by one collection; its arrays grow to the number of
+// bodies once and are reused, so a step allocates nothing. Every few steps it notes the positions in a
+// BatchPath for the trails.
 class IntegratorKernel {
 public:
     // Portable runs on any x86-64, Avx2 needs AVX2, Avx512 AVX-512F; Best is the widest the processor has.
@@ -29,6 +31,8 @@ public:
     static bool supports(InstructionSet set);
 
     TCelObjCollection::StepsResult run(TCelObjCollection &collection, int maxSteps);
+    // The points of the last batch run.
+    const BatchPath &path() const { return m_path; }
 
     // The packed state of a batch. The body arrays are padded to a multiple of eight entries; the padding
     // lanes are computed along and never read back.
@@ -64,4 +68,5 @@ private:
 
     InstructionSet m_set;
     State m_s;
+    BatchPath m_path;
 };

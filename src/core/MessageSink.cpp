@@ -15,6 +15,12 @@ public:
                 c = '\n';
         std::fprintf(stderr, "%s%s\n", prefix, lines.c_str());
     }
+    // Nobody is there to answer: nothing is discarded.
+    Answer askSaveDiscardCancel(const std::string &text) override
+    {
+        show(Kind::Warning, text);
+        return Answer::Cancel;
+    }
 };
 
 } // namespace
@@ -28,3 +34,7 @@ MessageSink &MessageSink::platformDefault()
 void InfoOKDialog(const std::string &text) { MessageSink::current().show(MessageSink::Kind::Information, text); }
 void InfoErrorDialog(const std::string &text) { MessageSink::current().show(MessageSink::Kind::Error, text); }
 void InfoWarningDialog(const std::string &text) { MessageSink::current().show(MessageSink::Kind::Warning, text); }
+MessageSink::Answer SaveDiscardCancelDialog(const std::string &text)
+{
+    return MessageSink::current().askSaveDiscardCancel(text);
+}

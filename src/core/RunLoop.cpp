@@ -47,7 +47,7 @@ TickResult RunTick(TCelObjCollection &c)
     // is not recorded either. The variable step does not enter the sample.
     if (c.Options.ShowGraph)
         SaveAxisData(c);
-    c.TransformPositionsToCentralBodyRelative(c.CentralCelObj);
+    c.TransformPositionsAlongBatch(c.CentralCelObj, c.LastBatchPath());
     return result;
 }
 

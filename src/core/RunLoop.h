@@ -6,7 +6,8 @@
 
 // The screen-free part of one timer tick: up to 1500 integration steps stopping at a collision, the
 // orbit-projection count, the graphs' sample (when ShowGraph is on, see GraphRecording.h), the variable
-// time step, and the display positions with their trail sample.
+// time step, and the display positions with their trail samples (the tick's end, and before it where
+// the path turned within the batch).
 // The program draws after it; the headless runner writes its readout row after it.
 struct TickResult {
     int stepsDone = 0;

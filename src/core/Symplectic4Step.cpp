@@ -176,7 +176,7 @@ double CollisionThreshold(double touch)
 }
 
 int RunSteps(IntegratorKernel::State &s, double dt, int maxSteps, Accelerate accelerate, Collide collide,
-             bool &collided)
+             BatchPath &path, bool &collided)
 {
     // Each sub-step's length is formed once, so that every step rounds alike.
     const double outer = Xi * dt, inner = Chi * dt, middle = (1.0 - 2.0 * (Chi + Xi)) * dt;
@@ -199,6 +199,8 @@ int RunSteps(IntegratorKernel::State &s, double dt, int maxSteps, Accelerate acc
         drift(s, outer);
         ++done;
         collided = watch.collides();
+        if (!collided && path.wants(done))
+            path.record(done, s.x.data(), s.y.data(), s.z.data());
     }
     if (done > 0) {
         accelerate(s);

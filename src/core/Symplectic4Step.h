@@ -33,9 +33,10 @@ Collide CollisionTestFor(IntegratorKernel::InstructionSet set);
 // sqrt(d2) < touch. The kernel fills State::touchSquared with it, so the test needs no root.
 double CollisionThreshold(double touch);
 
-// Up to maxSteps steps; returns the number done, the last of them colliding when collided is set.
-// Leaves a and newA both holding the accelerations at the final positions, for the readout and arrows.
+// Up to maxSteps steps, noting the positions the path wants; returns the number done, the last of them
+// colliding when collided is set. Leaves a and newA both holding the accelerations at the final
+// positions, for the readout and arrows.
 int RunSteps(IntegratorKernel::State &s, double dt, int maxSteps, Accelerate accelerate, Collide collide,
-             bool &collided);
+             BatchPath &path, bool &collided);
 
 } // namespace Symplectic4

@@ -31,6 +31,7 @@ public:
     TMYPoint3D Newa;         // m/s^2, acceleration at the current position
     TMYPoint3D PosRelToCentralBody;  // m, position relative to the view origin
     TPosArray PositionStorage;
+    int32_t TrailSamplesOfTick = 1;  // how many of the newest stored positions the last tick added
     TAxisData AxisDataVel;
     TAxisData AxisDataAcc;
     TAxisData AxisDataEnergy;

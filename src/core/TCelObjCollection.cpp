@@ -144,15 +144,39 @@ bool TCelObjCollection::OnlyMovementInXYPlane() const
     });
 }
 
+TMYPoint3D TCelObjCollection::viewOrigin(int32_t CentralBodyNr) const
+{
+    return CentralBodyNr == -1 ? CMObj.PosCM : AllCelObj[CentralBodyNr].NewPos;
+}
+
 void TCelObjCollection::TransformPositionsToCentralBodyRelative(int32_t CentralBodyNr)
 {
-    const TMYPoint3D origin = CentralBodyNr == -1 ? CMObj.PosCM : AllCelObj[CentralBodyNr].NewPos;
+    for (auto &body : AllCelObj)
+        body.TrailSamplesOfTick = 0;
+    storeDisplayPositions(CentralBodyNr);
+}
+
+void TCelObjCollection::storeDisplayPositions(int32_t CentralBodyNr)
+{
+    const TMYPoint3D origin = viewOrigin(CentralBodyNr);
     const TMYPoint3D drift = CMObj.VelCM * Time;
     for (auto &body : AllCelObj) {
         body.PosRelToCentralBody = (body.NewPos - origin) + drift;
         body.PositionStorage.WriteToArray(body.PosRelToCentralBody);
+        ++body.TrailSamplesOfTick;
     }
     CMObj.PosRelToCentralBody = (CMObj.PosCM - origin) + drift;
+}
+
+TMYPoint3D TCelObjCollection::VelocityInView(size_t i) const
+{
+    const TMYPoint3D v = CentralCelObj == -1 ? AllCelObj[i].v : AllCelObj[i].v - AllCelObj[CentralCelObj].v;
+    return v + CMObj.VelCM;
+}
+
+TMYPoint3D TCelObjCollection::AccelerationInView(size_t i) const
+{
+    return CentralCelObj == -1 ? AllCelObj[i].a : AllCelObj[i].a - AllCelObj[CentralCelObj].a;
 }
 
 // Arrow length (m) = factor x magnitude; the largest arrow gets a fixed share of the view. A collection
@@ -160,8 +184,8 @@ void TCelObjCollection::TransformPositionsToCentralBodyRelative(int32_t CentralB
 void TCelObjCollection::CalcAccelerationArrowScaleFactor()
 {
     double amax = 0.0;
-    for (const auto &body : AllCelObj)
-        amax = std::max(amax, body.a.Length());
+    for (size_t i = 0; i < AllCelObj.size(); ++i)
+        amax = std::max(amax, AccelerationInView(i).Length());
     AccArrowScaleFactor = amax > 0.0 ? ClampToSingle(ScaleFactor * WidthViewPort2D / (amax * 1e5)) : 0.0f;
     AccArrowScaleFactor *= ArrowScaleCorrection;
 }
@@ -169,8 +193,8 @@ void TCelObjCollection::CalcAccelerationArrowScaleFactor()
 void TCelObjCollection::CalcVelocityArrowScaleFactor()
 {
     float vmax = 0.0f;
-    for (const auto &body : AllCelObj)
-        vmax = std::max(vmax, ClampToSingle(body.v.Length()));
+    for (size_t i = 0; i < AllCelObj.size(); ++i)
+        vmax = std::max(vmax, ClampToSingle(VelocityInView(i).Length()));
     VelArrowScaleFactor = vmax > 0.0f ? ClampToSingle(ScaleFactor * WidthViewPort2D / (vmax * 5e4)) : 0.0f;
     VelArrowScaleFactor *= ArrowScaleCorrection;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class BatchPath;
 class IntegratorKernel;
 
 // The live simulation: the bodies in set-up order, time, time step and G, the view state the drawing
@@ -77,6 +78,17 @@ public:
     bool OnlyMovementInXYPlane() const;
     // Display positions relative to the view origin plus the drift VelCM x Time; records one trail sample.
     void TransformPositionsToCentralBodyRelative(int32_t CentralBodyNr);
+    // The same after a batch of steps whose points are in path (this collection's or, for the copies of
+    // the second view, the main one's): before its end sample each trail gets the points where the body's
+    // path in this view turned by more than TrailTurnDegrees since the point kept before, so that a trail
+    // follows the path however long the time step.
+    void TransformPositionsAlongBatch(int32_t CentralBodyNr, const BatchPath &path);
+    static constexpr double TrailTurnDegrees = 3.0;
+    // Body i's velocity (m/s) and acceleration (m/s^2) in the frame the view shows, as PosRelToCentralBody
+    // moves: less the central body's, the velocity plus the drift VelCM.
+    TMYPoint3D VelocityInView(size_t i) const;
+    TMYPoint3D AccelerationInView(size_t i) const;
+    // The arrow factors make the largest arrow in the view's frame a fixed share of the view (Arrows.h).
     void CalcAccelerationArrowScaleFactor();
     void CalcVelocityArrowScaleFactor();
 
@@ -109,9 +121,16 @@ public:
     // test hits. With the Standard integrator the same result, bit for bit, as calling the four operations
     // above maxSteps times; see IntegratorKernel.h for Symplectic4.
     StepsResult RunSteps(int maxSteps);
+    // Where the bodies were every few steps of the last RunSteps.
+    const BatchPath &LastBatchPath() const;
 
 private:
     TMYPoint3D accelerationOf(size_t i) const;
+    TMYPoint3D viewOrigin(int32_t CentralBodyNr) const;
+    // Stores every body's display position at the end of a tick, counting it in TrailSamplesOfTick.
+    void storeDisplayPositions(int32_t CentralBodyNr);
+    // Stores where body i's path in the view turned within the batch; returns how many points it stored.
+    int32_t storeTurns(size_t i, int32_t CentralBodyNr, const BatchPath &path);
     void FindCentralCelObj();
     void MakePaddedNames();
 

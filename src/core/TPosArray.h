@@ -33,6 +33,8 @@ struct TPosArray {
         PosInArrayRead = (PosInArrayRead + 1) % L;
         return P;
     }
+    // The k-th newest entry, 0 the newest; k < NrItems.
+    const TMYPoint3D &Newest(int32_t k) const { return A[((PosInArrayWrite - 1 - k) % L + L) % L]; }
     // Puts the reader on the oldest entry; NrItems reads then give the entries oldest to newest.
     void ResetReadingFromArray() { PosInArrayRead = NrItems < L ? 0 : PosInArrayWrite; }
 };

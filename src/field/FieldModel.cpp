@@ -1,7 +1,5 @@
 #include "field/FieldModel.h"
 
-#include "render/Viewport2D.h"
-
 #include <algorithm>
 
 void FieldModel::addBody(const std::string &name, TPointF centre, float bodyMass, float width, float scale, double G)
@@ -14,21 +12,6 @@ void FieldModel::addBody(const std::string &name, TPointF centre, float bodyMass
     imageWidth.push_back(width);
     imageScale.push_back(scale);
     maxMass = std::max(maxMass, bodyMass);
-}
-
-FieldModel FieldModelOf(const TCelObjCollection &collection, const std::vector<BodyImage> &images, float W, float H)
-{
-    FieldModel model;
-    model.W = W;
-    model.H = H;
-    model.metresPerPixel = collection.ScaleFactor / W;
-    const auto &bodies = collection.AllCelObj;
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        const float width = i < images.size() ? images[i].Width : 0.0f;
-        model.addBody(bodies[i].ObjName, bodies[i].PrevScreenPos, bodies[i].Mass, width, bodies[i].ImageScale,
-                      collection.G);
-    }
-    return model;
 }
 
 float MaxMass(const TCelObjCollection &collection)
@@ -88,11 +71,33 @@ float EdgePotential(int body, const FieldModel &model)
     return RelativePotential(model, model.x[body] + model.imageWidth[body] / 2, model.y[body]);
 }
 
+std::vector<int> DecidingBodies(const FieldModel &model)
+{
+    std::vector<int> inside;
+    for (int i = 0; i < static_cast<int>(model.size()); ++i)
+        if (!OutsideViewport(model, {model.x[i], model.y[i]}))
+            inside.push_back(i);
+    if (inside.empty()) {
+        for (int i = 0; i < static_cast<int>(model.size()); ++i)
+            inside.push_back(i);
+    }
+    return inside;
+}
+
+float ReferenceMass(const FieldModel &model)
+{
+    float largest = 0.0f;
+    for (const int i : DecidingBodies(model))
+        largest = std::max(largest, model.mass[i]);
+    return largest;
+}
+
 int IndexOfDeepestPotential(const FieldModel &model)
 {
-    int deepest = 0;
+    const std::vector<int> deciding = DecidingBodies(model);
+    int deepest = deciding.empty() ? 0 : deciding.front();
     float lowest = 0.0f;
-    for (int i = 0; i < static_cast<int>(model.size()); ++i) {
+    for (const int i : deciding) {
         if (const float V = EdgePotential(i, model); V < lowest) {
             lowest = V;
             deepest = i;

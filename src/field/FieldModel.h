@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-struct BodyImage;
-
-// The bodies as the field view sees them: screen centres (the main view's last drawn positions, logical
-// pixels, y downwards), masses, drawn image sizes and names, with G, the metres per pixel and the view
+// The bodies as the field view sees them: screen centres (logical pixels, y downwards, placed by
+// FieldBodiesFromAbove), masses, drawn image sizes and names, with G, the metres per pixel and the view
 // size. Plain data in a structure of arrays, filled once per drawing, so a trace evaluates the field of
 // every body without touching the collection.
 //
@@ -34,10 +32,6 @@ struct FieldModel {
     void addBody(const std::string &name, TPointF centre, float bodyMass, float width, float scale, double G);
 };
 
-// The model of the bodies as the main view last drew them (`images`: the main view's body images, in
-// collection order), for a field view of W x H logical pixels.
-FieldModel FieldModelOf(const TCelObjCollection &collection, const std::vector<BodyImage> &images, float W, float H);
-
 // The largest Mass of the collection (kg), 0 for an empty one.
 float MaxMass(const TCelObjCollection &collection);
 
@@ -57,7 +51,13 @@ float RelativePotential(const FieldModel &model, float x, float y);
 bool OutsideViewport(const FieldModel &model, TPointF P);
 // RelativePotential at the right edge of body i's image.
 float EdgePotential(int body, const FieldModel &model);
-// The body whose EdgePotential is lowest (the first on ties); 0 when none is below 0.
+// The bodies that set the line counts and contour levels: those whose centres lie inside the view, so that
+// a heavy body off screen does not leave the view without lines or contours; all of them when none does.
+std::vector<int> DecidingBodies(const FieldModel &model);
+// The largest mass of the deciding bodies (kg): maxMass unless the heaviest body lies outside the view.
+float ReferenceMass(const FieldModel &model);
+// The deciding body whose EdgePotential is lowest (the first on ties); the first deciding body when none
+// is below 0 (body 0 when all decide).
 int IndexOfDeepestPotential(const FieldModel &model);
 // Bisection for RelativePotential = level along the vertical line x from y = A to y = B (at most 30
 // halvings, stopping at a half-width below 0.005 px). Returns y, or 0 when there is no crossing (a

@@ -7,7 +7,7 @@
 bool PointOnBodyImage(const FieldModel &model, TPointF P)
 {
     for (size_t i = 0; i < model.size(); ++i) {
-        if (VectorLength(P.X - model.x[i], P.Y - model.y[i]) < model.drawnRadius(i))
+        if (VectorLength(P.X - model.x[i], P.Y - model.y[i]) < model.imageWidth[i] / 2)
             return true;
     }
     return false;

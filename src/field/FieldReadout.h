@@ -10,7 +10,8 @@
 // The field view's point readout: what a click shows (field strength, potential, distance to each body)
 // and where its panel goes, as plain data the panel widget only displays.
 
-// True when P lies on a body's drawn disc: closer than w / (2 ImageScale) to its centre.
+// True when P lies on a body's picture as the field view draws it: closer than half its image's width
+// to its centre (the pictures are discs).
 bool PointOnBodyImage(const FieldModel &model, TPointF P);
 
 // "Field strength: ... N/kg" (with field lines on), "Potential: ... J/kg" (with equipotentials on), then

@@ -47,10 +47,10 @@ void DrawEquipotentialLine(QPainter &painter, const EquipotentialTrace &trace)
         drawPolyline(painter, trace.points);
 }
 
-void CopyBodiesToFieldViewport2D(const TViewport2D &mainViewport, TViewport2D &fieldViewport)
+void CopyBodiesToFieldViewport2D(const std::vector<BodyImage> &images, TViewport2D &fieldViewport)
 {
-    for (const BodyImage &image : mainViewport.BodyImages) {
-        // A body behind the camera has no place on the main view to copy.
+    for (const BodyImage &image : images) {
+        // A body behind the camera has no place to copy.
         if (!image.Visible)
             continue;
         DrawingScene scene(fieldViewport.picture());
@@ -58,13 +58,10 @@ void CopyBodiesToFieldViewport2D(const TViewport2D &mainViewport, TViewport2D &f
     }
 }
 
-FieldModel DrawGravitationalField(TViewport2D &fieldViewport, const TViewport2D &mainViewport,
-                                  const TCelObjCollection &collection)
+void PaintGravitationalField(TViewport2D &fieldViewport, const FieldDrawing &drawing,
+                             const std::vector<BodyImage> &images)
 {
     fieldViewport.SetBackground(false);
-    FieldModel model =
-        FieldModelOf(collection, mainViewport.BodyImages, fieldViewport.width(), fieldViewport.height());
-    const FieldDrawing drawing = TraceGravitationalField(model, collection.Options);
     {
         DrawingScene scene(fieldViewport.picture());
         for (const auto &contour : drawing.equipotentials)
@@ -72,6 +69,14 @@ FieldModel DrawGravitationalField(TViewport2D &fieldViewport, const TViewport2D 
         for (const auto &line : drawing.fieldLines)
             DrawFieldLine(scene.painter(), line);
     }
-    CopyBodiesToFieldViewport2D(mainViewport, fieldViewport);
-    return model;
+    CopyBodiesToFieldViewport2D(images, fieldViewport);
+}
+
+FieldBodies DrawGravitationalField(TViewport2D &fieldViewport, const TViewport2D &mainViewport,
+                                   const TCamera2D &camera, const TCelObjCollection &collection)
+{
+    FieldBodies bodies = FieldBodiesFromAbove(camera, collection, mainViewport.BodyImages, fieldViewport.width(),
+                                              fieldViewport.height());
+    PaintGravitationalField(fieldViewport, TraceGravitationalField(bodies.model, collection.Options), bodies.images);
+    return bodies;
 }

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "core/TCelObjCollection.h"
+#include "field/FieldBodies.h"
 #include "field/FieldTraces.h"
 
 #include <QPainter>
 #include <QRgb>
 
+#include <vector>
+
+class TCamera2D;
 class TViewport2D;
 
-// The field view's picture: equipotentials and field lines of the main simulation's bodies where the
-// main view last drew them, then the bodies' images stamped over them.
+// The field view's picture: equipotentials and field lines of the main simulation's bodies in the
+// xy-plane seen from straight above (FieldBodies), then the bodies' images stamped over them.
 
 inline constexpr QRgb FieldLineColour = 0xFFD3D3D3;      // opaque light grey
 inline constexpr QRgb EquipotentialColour = 0xFFADD8E6;  // opaque light blue
@@ -18,12 +22,16 @@ inline constexpr QRgb EquipotentialColour = 0xFFADD8E6;  // opaque light blue
 void DrawFieldLine(QPainter &painter, const FieldLineTrace &trace);
 void DrawEquipotentialLine(QPainter &painter, const EquipotentialTrace &trace);
 
-// Stamps the main view's body images onto the field view at the same places and sizes, in collection
-// order, each in its own drawing scene.
-void CopyBodiesToFieldViewport2D(const TViewport2D &mainViewport, TViewport2D &fieldViewport);
+// Stamps the field view's body images (the main view's pictures placed as seen from above) onto its
+// picture, in collection order, each in its own drawing scene.
+void CopyBodiesToFieldViewport2D(const std::vector<BodyImage> &images, TViewport2D &fieldViewport);
 
-// Clears the field view to black and draws what the collection's switches ask for (ShowEquipots,
-// ShowFieldLines), then the bodies. mainViewport is the view whose body images and positions are used;
-// the collection is its live simulation. Returns the bodies as drawn, for the readout.
-FieldModel DrawGravitationalField(TViewport2D &fieldViewport, const TViewport2D &mainViewport,
-                                  const TCelObjCollection &collection);
+// Clears the field view to black, paints the traced lines and stamps the bodies over them.
+void PaintGravitationalField(TViewport2D &fieldViewport, const FieldDrawing &drawing,
+                             const std::vector<BodyImage> &images);
+
+// The whole drawing at once, on the calling thread: the collection's bodies seen from above
+// (FieldBodiesFromAbove with the main camera and the main view's body pictures), the lines its switches ask
+// for (ShowEquipots, ShowFieldLines), painted. Returns the bodies as drawn, for the readout.
+FieldBodies DrawGravitationalField(TViewport2D &fieldViewport, const TViewport2D &mainViewport,
+                                   const TCamera2D &camera, const TCelObjCollection &collection);

@@ -1,5 +1,7 @@
 #include "input/ColourDialogService.h"
 
+#include "input/ModalDialogs.h"
+
 #include <QColorDialog>
 
 namespace {
@@ -9,10 +11,11 @@ class DialogColourService : public ColourDialogService {
 public:
     std::optional<QColor> pickColour(const QColor &initial, QWidget *parent) override
     {
-        const QColor chosen = QColorDialog::getColor(initial, parent);
-        if (!chosen.isValid())
+        QColorDialog dialog(initial, parent);
+        KeepAboveStayOnTopWindows(dialog);
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return chosen;
+        return dialog.selectedColor();
     }
 };
 

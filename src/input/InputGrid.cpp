@@ -236,7 +236,7 @@ void TMyGrid::ExitGrid()
     if (QComboBox *combo = m_linked.ComboBoxCelObj) {
         const int index = combo->currentIndex();
         combo->clear();
-        combo->addItem(QStringLiteral("Center of Mass"));
+        combo->addItem(QLatin1String(CenterOfMassChoice));
         for (int row = 0; row < rowCount(); ++row)
             if (!cellText(row, NameCol).isEmpty())
                 combo->addItem(cellText(row, NameCol));

@@ -52,8 +52,11 @@ void drawArrows(ArrowKind kind, const TCamera2D &camera, const TCelObjCollection
 {
     const bool acceleration = kind == ArrowKind::Acceleration;
     const float factor = acceleration ? collection.AccArrowScaleFactor : collection.VelArrowScaleFactor;
-    for (const auto &body : collection.AllCelObj) {
-        const TMYPoint3D tip = ArrowEndPoint(body.PosRelToCentralBody, acceleration ? body.a : body.v, factor);
+    for (size_t i = 0; i < collection.AllCelObj.size(); ++i) {
+        const TCelObj2D &body = collection.AllCelObj[i];
+        // The picture shows positions in the view's frame: so do the arrows.
+        const TMYPoint3D vector = acceleration ? collection.AccelerationInView(i) : collection.VelocityInView(i);
+        const TMYPoint3D tip = ArrowEndPoint(body.PosRelToCentralBody, vector, factor);
         const TMYPoint3D c = camera.CameraCoord(tip);
         if (!camera.IsInFrontOfNearPlane(camera.CameraCoord(body.PosRelToCentralBody)) || !camera.IsInFrontOfNearPlane(c))
             continue;

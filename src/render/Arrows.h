@@ -8,6 +8,8 @@
 
 // Velocity and acceleration arrows from each body's centre, painted into the main viewport's picture at
 // periodic moments. Length = the collection's arrow factor (m per m/s or m/s^2) x magnitude, projected.
+// They show the vectors in the frame the view shows (TCelObjCollection::VelocityInView): with a central
+// body chosen, relative to it.
 
 enum class ArrowKind { Acceleration, Velocity };
 

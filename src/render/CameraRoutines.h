@@ -33,6 +33,9 @@ public:
 
     // The near-plane rule of bodies and trails: drawn only when the depth exceeds d/100.
     bool IsInFrontOfNearPlane(const TMYPoint3D &CameraCoord) const { return CameraCoord.Z > d / 100.0f; }
+    // Shortens the segment a-b (camera coordinates) to its part in front of the near plane, moving the
+    // end behind it onto the plane; false when no part of it lies in front.
+    bool ClipToNearPlane(TMYPoint3D &a, TMYPoint3D &b) const;
 };
 
 // Inline: trails replay these for up to 80000 stored positions per redraw.

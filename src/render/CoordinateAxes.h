@@ -38,12 +38,16 @@ struct AxesLayout {
         std::string text;
     };
     double tick = 0.0;  // m between neighbouring lines
-    int iMin = 0, iMax = 0, jMin = 0, jMax = 0;  // line indices parallel to the y- and x-axis
+    // The whole indices of the grid's lines parallel to the y- and x-axis (doubles: a far-off origin
+    // makes them larger than any int); only the lines among them the picture can show are laid out.
+    double iMin = 0, iMax = 0, jMin = 0, jMax = 0;
     std::vector<Line> lines;
     std::vector<Label> labels;
 };
 
 // Lays out the grid for labels of labelW x labelH pixels; empty without a camera distance or a scale.
+// Lines are cut at the near plane and to the picture; lines and labels outside it are left out, and so
+// is a family of lines too dense, or too far off, for the picture to tell its lines apart.
 AxesLayout LayOutAxes(const AxesView &view, int labelW, int labelH);
 
 // The grid of the xy-plane through the camera: lines every tick = RoundToNiceValue(ScaleFactor)/10 m, the

@@ -27,12 +27,16 @@ struct Projection {
     float H;
     TPointF Fr;
 
-    Projection(const TCamera2D &c, const TCelObjCollection &collection, const TViewport2D &viewport)
+    Projection(const TCamera2D &c, const TCelObjCollection &collection, float width, float height)
         : camera(c)
         , scale(static_cast<float>(collection.ScaleFactor))
-        , W(viewport.width())
-        , H(viewport.height())
+        , W(width)
+        , H(height)
         , Fr(collection.OrFrac)
+    {
+    }
+    Projection(const TCamera2D &c, const TCelObjCollection &collection, const TViewport2D &viewport)
+        : Projection(c, collection, viewport.width(), viewport.height())
     {
     }
     TPointF screen(const TMYPoint3D &cameraCoord) const
@@ -40,9 +44,62 @@ struct Projection {
         return camera.CameraCoordToScreenPos(cameraCoord, scale, W, H, Fr);
     }
     TPointF world(const TMYPoint3D &worldCoord) const { return screen(camera.CameraCoord(worldCoord)); }
+    // A trail point: its camera coordinates, and its screen position when it lies in front of the near plane.
+    struct Point {
+        TMYPoint3D camera;
+        TPointF screen;
+        bool inFront = false;
+    };
+    Point point(const TMYPoint3D &worldCoord) const
+    {
+        Point p{camera.CameraCoord(worldCoord), {}, false};
+        p.inFront = camera.IsInFrontOfNearPlane(p.camera);
+        if (p.inFront)
+            p.screen = screen(p.camera);
+        return p;
+    }
+    // The screen segment of the part of a-b in front of the near plane; false when there is none. A
+    // point behind the camera projects mirrored through the view's centre, so it never ends a line.
+    bool segment(const Point &a, const Point &b, TPointF &from, TPointF &to) const
+    {
+        if (a.inFront && b.inFront) {
+            from = a.screen;
+            to = b.screen;
+            return true;
+        }
+        TMYPoint3D ca = a.camera, cb = b.camera;
+        if (!camera.ClipToNearPlane(ca, cb))
+            return false;
+        from = screen(ca);
+        to = screen(cb);
+        return true;
+    }
 };
 
+// The side of a body's square image centred on `centre`, the projection of camera coordinates c.
+float imageSize(const Projection &projection, const TCelObj2D &body, const TMYPoint3D &c, TPointF centre)
+{
+    const float r = body.Radius * body.ImageScale;
+    // The edge point lies diagonally at r*sqrt(2) from the centre: sqrt(2) x that distance is 2r.
+    const TPointF edge = projection.screen({c.X - r, c.Y + r, c.Z});
+    const float size = std::sqrt(2.0f) * distance(edge, centre);
+    return size >= 7.0f ? size : MinimumImageSize;
+}
+
 } // namespace
+
+BodyPlacement PlaceBody(const TCamera2D &camera, const TCelObjCollection &collection, const TCelObj2D &body,
+                        float W, float H)
+{
+    const Projection projection(camera, collection, W, H);
+    const TMYPoint3D c = camera.CameraCoord(body.PosRelToCentralBody);
+    BodyPlacement placement;
+    placement.centre = projection.screen(c);
+    placement.visible = camera.IsInFrontOfNearPlane(c);
+    if (placement.visible)
+        placement.size = imageSize(projection, body, c, placement.centre);
+    return placement;
+}
 
 void SetPrevScreenPositions(const TCamera2D &camera, TCelObjCollection &collection, const TViewport2D &viewport)
 {
@@ -67,12 +124,7 @@ void DrawBodies(const TCamera2D &camera, TCelObjCollection &collection, TViewpor
                 image.Visible = false;
                 continue;
             }
-            const float r = body.Radius * body.ImageScale;
-            // The edge point lies diagonally at r*sqrt(2) from the centre: sqrt(2) x that distance is 2r.
-            const TPointF edge = projection.screen({c.X - r, c.Y + r, c.Z});
-            float size = std::sqrt(2.0f) * distance(edge, body.PrevScreenPos);
-            if (!(size >= 7.0f))
-                size = MinimumImageSize;
+            const float size = imageSize(projection, body, c, body.PrevScreenPos);
             image.Width = image.Height = size;
             body.ImageUpperLeftPos = camera.RealPosToScreenPosImage(body.PosRelToCentralBody, projection.scale,
                                                                     projection.W, projection.H, projection.Fr, size, size);
@@ -143,25 +195,28 @@ public:
         flush();
         m_colour = colour;
     }
-    // A segment that starts where the previous one ended continues its polyline.
-    void segment(TPointF a, TPointF b)
+    // The part of a-b in front of the near plane; a segment that starts where the previous one ended
+    // continues its polyline.
+    void segment(const Projection::Point &a, const Projection::Point &b, const Projection &projection)
     {
-        if (m_runs.empty() || m_points.back() != toQt(a)) {
-            m_points.push_back(toQt(a));
+        TPointF from, to;
+        if (!projection.segment(a, b, from, to))
+            return;
+        if (m_runs.empty() || m_points.back() != toQt(from)) {
+            m_points.push_back(toQt(from));
             m_runs.push_back(1);
         }
-        m_points.push_back(toQt(b));
+        m_points.push_back(toQt(to));
         ++m_runs.back();
     }
     void projection(const TMYPoint3D &P, const Projection &projection)
     {
-        if (!projection.camera.IsInFrontOfNearPlane(projection.camera.CameraCoord({P.X, P.Y, 0.0})))
-            return;
-        const TPointF p = projection.world(P);
-        const TPointF q = projection.world({P.X, P.Y, 0.0});
-        if (P.Z > 0)
-            m_lines.emplace_back(toQt(p), toQt(q));
-        m_dots.emplace_back(q.X - 1.0, q.Y - 1.0, 2.0, 2.0);
+        const Projection::Point foot = projection.point({P.X, P.Y, 0.0});
+        TPointF from, to;
+        if (P.Z > 0 && projection.segment(projection.point(P), foot, from, to))
+            m_lines.emplace_back(toQt(from), toQt(to));
+        if (foot.inFront)
+            m_dots.emplace_back(foot.screen.X - 1.0, foot.screen.Y - 1.0, 2.0, 2.0);
     }
     void flush()
     {
@@ -212,16 +267,24 @@ void DrawTrails(const TCamera2D &camera, TCelObjCollection &collection, TViewpor
     DrawingScene scene(viewport.picture());
     TrailBatch batch(scene.painter());
     for (const auto &body : collection.AllCelObj) {
-        const TMYPoint3D c = camera.CameraCoord(body.PosRelToCentralBody);
-        if (!camera.IsInFrontOfNearPlane(c))
-            continue;
-        batch.setColour(TrailColour(body.TrailCol, body.PosRelToCentralBody.Z, collection.ScaleFactor));
-        const TPointF p = projection.screen(c);
-        // The previous position may have been behind the camera: no segment from a point that has none.
-        if (isFinite(body.PrevScreenPos))
-            batch.segment(body.PrevScreenPos, p);
-        if (projections)
-            batch.projection(body.PosRelToCentralBody, projection);
+        // The tick's stored positions from the one before: the same segments a redraw replays.
+        const TPosArray &stored = body.PositionStorage;
+        const int32_t added = std::min(body.TrailSamplesOfTick, stored.NrItems - 1);
+        if (added > 0) {
+            Projection::Point a = projection.point(stored.Newest(added));
+            for (int32_t k = added - 1; k >= 0; --k) {
+                const TMYPoint3D &p = stored.Newest(k);
+                const Projection::Point b = projection.point(p);
+                batch.setColour(TrailColour(body.TrailCol, p.Z, collection.ScaleFactor));
+                batch.segment(a, b, projection);
+                a = b;
+            }
+        }
+        const TMYPoint3D &now = body.PosRelToCentralBody;
+        if (projections && camera.IsInFrontOfNearPlane(camera.CameraCoord(now))) {
+            batch.setColour(TrailColour(body.TrailCol, now.Z, collection.ScaleFactor));
+            batch.projection(now, projection);
+        }
     }
 }
 
@@ -235,7 +298,7 @@ void replayTrail(TCelObj2D &body, const Projection &projection, double scaleFact
     const QColor colour = TrailColour(body.TrailCol, 0.0, scaleFactor);
     const QColor below = TrailColour(body.TrailCol, -std::numeric_limits<double>::infinity(), scaleFactor);
     const double belowPlane = -scaleFactor * 1e-6;
-    TPointF a = projection.world(stored.ReadFromArray());
+    Projection::Point a = projection.point(stored.ReadFromArray());
     int side = -1;  // the colour in use: 0 on or above the plane, 1 below
     for (int32_t k = 1; k < stored.NrItems; ++k) {
         ++counter;
@@ -244,13 +307,10 @@ void replayTrail(TCelObj2D &body, const Projection &projection, double scaleFact
             side = now;
             batch.setColour(side ? below : colour);
         }
-        const TMYPoint3D c = projection.camera.CameraCoord(p);
-        const TPointF b = projection.screen(c);
-        if (projection.camera.IsInFrontOfNearPlane(c)) {
-            batch.segment(a, b);
-            if (projections && counter % 10 == 0)
-                batch.projection(p, projection);
-        }
+        const Projection::Point b = projection.point(p);
+        batch.segment(a, b, projection);
+        if (b.inFront && projections && counter % 10 == 0)
+            batch.projection(p, projection);
         a = b;
     }
 }

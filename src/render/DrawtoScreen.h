@@ -19,6 +19,17 @@ struct TZOrder {
     double ZCoord = 0.0;  // camera depth, m
 };
 
+// Where a body shows on a W x H view through the camera: the centre of its image as SetPrevScreenPositions
+// places it, the side of its square image as DrawBodies sizes it (0 when hidden) and whether it lies in front
+// of the near plane. The field view places its bodies with this through a camera straight above the plane.
+struct BodyPlacement {
+    TPointF centre;
+    float size = 0.0f;  // logical pixels
+    bool visible = false;
+};
+BodyPlacement PlaceBody(const TCamera2D &camera, const TCelObjCollection &collection, const TCelObj2D &body,
+                        float W, float H);
+
 // Every body's projected centre for this frame.
 void SetPrevScreenPositions(const TCamera2D &camera, TCelObjCollection &collection, const TViewport2D &viewport);
 // Sizes, places and shows or hides every body image (hidden at depth d/100 or less; never below 6 pixels),
@@ -30,14 +41,16 @@ bool ZOrderContains(int32_t ItemNr, const std::vector<TZOrder> &list);
 // A trail's colour at height z (m): the body's colour, or 0.3 darker noticeably below the xy-plane.
 QColor TrailColour(uint32_t trailCol, double z, double scaleFactor);
 
-// One trail segment per body from its previous screen position to its new one, and every tenth tick an
-// orbit projection while those are switched on.
+// Per body the trail of the last tick: from the position stored before it through the positions it
+// stored (where its path turned, then its end), each segment cut at the near plane; and every tenth tick
+// an orbit projection while those are switched on.
 void DrawTrails(const TCamera2D &camera, TCelObjCollection &collection, TViewport2D &viewport);
 // Into an open scene, in the painter's pen colour: a 2-pixel dot where P lies over the xy-plane, and a
-// drop line to it from P when P is above the plane.
+// drop line to it from P when P is above the plane (the part in front of the near plane).
 void DrawOrbitProjection(const TMYPoint3D &P, const TCamera2D &camera, const TCelObjCollection &collection,
                          const TViewport2D &viewport, QPainter &painter);
-// After a view change: the background again, the trails replayed from the stored positions, the bodies.
+// After a view change: the background again, the trails replayed from the stored positions (each segment
+// cut at the near plane), the bodies.
 void RedrawViewport(const TCamera2D &camera, TCelObjCollection &collection, TViewport2D &viewport);
 // Stamps every non-central body that shows periodic positions, as it looks now, into the picture; also
 // the marker when it moves on screen and trails are shown.

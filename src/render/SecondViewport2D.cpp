@@ -90,16 +90,24 @@ void DrawSecondViewStart(const TCamera2D &camera, TViewport2D &SecondViewport, A
     DrawAxesIfShown(camera, SecondViewport.MyCelObjCollection, SecondViewport, axes, locale);
 }
 
-void DrawSecondViewTick(const TCamera2D &camera, const TViewport2D &FirstViewport, TViewport2D &SecondViewport)
+bool FollowSecondViewTick(const TViewport2D &FirstViewport, TViewport2D &SecondViewport)
 {
     const auto &bodies = FirstViewport.MyCelObjCollection.AllCelObj;
     TCelObjCollection &c = SecondViewport.MyCelObjCollection;
     if (c.AllCelObj.empty() || c.AllCelObj.size() != bodies.size())
-        return;
+        return false;
     if (!std::all_of(bodies.begin(), bodies.end(), [](const TCelObj2D &b) { return isFinite(b.NewPos); }))
-        return;
+        return false;
     CopyRealPositions(FirstViewport, SecondViewport);
-    c.TransformPositionsToCentralBodyRelative(c.CentralCelObj);
+    c.TransformPositionsAlongBatch(c.CentralCelObj, FirstViewport.MyCelObjCollection.LastBatchPath());
+    return true;
+}
+
+void DrawSecondViewTick(const TCamera2D &camera, const TViewport2D &FirstViewport, TViewport2D &SecondViewport)
+{
+    if (!FollowSecondViewTick(FirstViewport, SecondViewport))
+        return;
+    TCelObjCollection &c = SecondViewport.MyCelObjCollection;
     DrawTrails(camera, c, SecondViewport);
     SetPrevScreenPositions(camera, c, SecondViewport);
     DrawBodies(camera, c, SecondViewport);

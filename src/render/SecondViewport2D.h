@@ -38,9 +38,15 @@ void CopyRealPositions(const TViewport2D &FirstViewport, TViewport2D &SecondView
 // The second view as it opens: background, positions relative to the central body, bodies, axes.
 void DrawSecondViewStart(const TCamera2D &camera, TViewport2D &SecondViewport, AxesDrawing axes, NumberLocale locale);
 
-// One tick in the second view: positions copied and made relative, a trail segment per body whether or
-// not trails are switched on (they vanish at the next full redraw when off), the bodies. A main tick
-// whose numbers are no longer finite leaves the picture as it was.
+// One tick followed without drawing, while the window is hidden: positions copied and made relative, which
+// adds them to the copies' stored trails (with the points of the main batch where a path turned in this
+// view). False, and nothing changed, when the copies belong to another set of bodies or the main tick's
+// numbers are no longer finite.
+bool FollowSecondViewTick(const TViewport2D &FirstViewport, TViewport2D &SecondViewport);
+
+// One tick in the second view: the tick followed, the trail of the tick per body whether or not trails are
+// switched on (they vanish at the next full redraw when off), the bodies. A main tick whose numbers are
+// no longer finite leaves the picture as it was.
 void DrawSecondViewTick(const TCamera2D &camera, const TViewport2D &FirstViewport, TViewport2D &SecondViewport);
 
 // A full redraw after a change of size or camera: background, trails when switched on, bodies, axes.

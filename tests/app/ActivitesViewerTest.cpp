@@ -8,6 +8,7 @@
 #include "tests/core/RecordingSink.h"
 #include "tests/files/TempFolder.h"
 
+#include <QDir>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -256,7 +257,8 @@ TEST_F(ActivityFixture, FileAddressesAndInexactWebPrefixesGoNowhere)
     TempFolder::write(secret, page("Secret", ""));
     const std::vector<std::string> goNowhere = {
         QUrl::fromLocalFile(QString::fromStdString(secret)).toString().toStdString(), "FILE:" + secret,
-        "HTTP://example.org/"};
+        "HTTP://example.org/",
+        QDir(QString::fromStdString(folder.path().string())).relativeFilePath(QString::fromStdString(secret)).toStdString()};
     std::vector<std::string> links = goNowhere;
     links.push_back("https://example.org/");
     TempFolder::write(folder.file("Links.html"), page("Links", linksTo(links)));

@@ -5,6 +5,7 @@
 
 #include "app/export/PageLayout.h"
 #include "app/export/PictureExport.h"
+#include "app/field/FieldPanel.h"
 #include "app/services/ClipboardService.h"
 #include "app/services/PagePrintService.h"
 #include "app/window/MainMenus.h"
@@ -229,6 +230,7 @@ TEST_F(ExportEntriesTest, EntriesFollowNewOkTheTabsARunAndOpen)
     EXPECT_EQ(enabled(), (States{X, X, X, X, X, o, o, X, X}));
     window->page().drawerButton()->click();
     EXPECT_EQ(enabled(), (States{o, o, o, X, X, o, o, X, X}));
+    sink.answers.push_back(MessageSink::Answer::Discard);
     window->menus().ActionNewSim->trigger();
     EXPECT_EQ(enabled(), (States{o, o, o, o, o, o, o, o, o}));
     dialogs.answers = {QStringLiteral(ZENTAVO_EXAMPLES_DIR "/SunEarthMoon.simx")};
@@ -285,6 +287,11 @@ TEST_F(ExportEntriesTest, CopyEntriesPutTheirAreaOnTheClipboard)
     EXPECT_EQ(clipboard.pictures[0].size(), window->page().size());
     EXPECT_EQ(clipboard.pictures[1].size(), grid().size());
     EXPECT_EQ(clipboard.pictures[2].size(), window->tabs().widget(Field)->size());
+    // The field view alone: not the drawer strip that lies over its left edge in the tab.
+    const auto rgb = [](const QImage &picture) { return picture.convertToFormat(QImage::Format_RGB32); };
+    const QImage fieldAlone = rgb(PictureExport::Capture(*window->fieldPanel()));
+    ASSERT_NE(rgb(PictureExport::Capture(*window->tabs().widget(Field))), fieldAlone);
+    EXPECT_EQ(rgb(clipboard.pictures[2]), fieldAlone);
 }
 
 TEST_F(ExportEntriesTest, GridPrintsOnOnePageOrSplitsOverSmallPages)

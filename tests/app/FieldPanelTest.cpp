@@ -1,3 +1,5 @@
+#include "ViewportPixels.h"
+
 #include "app/field/FieldPanel.h"
 #include "app/field/FieldTab.h"
 #include "field/GravitationalField.h"
@@ -39,7 +41,8 @@ protected:
         SetPrevScreenPositions(camera, c, mainView);
         DrawBodies(camera, c, mainView);
         panel.show();
-        panel.drawField(mainView, c);
+        panel.drawField(mainView, camera, c);
+        panel.finishDrawing();
     }
 
     void click(QWidget *widget, QPoint p) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, p); }
@@ -95,14 +98,41 @@ TEST_F(FieldPanelTest, ClickOnTheBodyHidesTheReadout)
 {
     click(&panel, QPoint(100, 100));
     ASSERT_TRUE(memo().isVisible());
-    click(&panel, QPoint(403, 300));
-    EXPECT_TRUE(memo().isHidden());
+    click(&panel, QPoint(408, 300));
+    EXPECT_TRUE(memo().isHidden()) << "8 px from the middle of the 20 px picture";
+}
+
+TEST_F(FieldPanelTest, TheBodiesShowAtOnceAndTheirLinesOnceTracedOffTheWindowsThread)
+{
+    panel.drawField(mainView, camera, mainView.MyCelObjCollection);
+    // Nothing is painted but by the window's own thread, which has not yet looked at its events.
+    EXPECT_TRUE(panel.isDrawing());
+    EXPECT_EQ(pixelsOf(fieldView, FieldLineColour), 0);
+    EXPECT_NE(fieldView.picture().pixel(400, 300), 0xFF000000u) << "the Earth";
+    click(&panel, QPoint(700, 300));
+    EXPECT_TRUE(memo().isVisible()) << "the readout answers before the lines are there";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !panel.isDrawing(); }, 60000));
+    EXPECT_GT(pixelsOf(fieldView, FieldLineColour), 50 * 100);
+
+    // A drawing cleared or drawn again before its lines arrive never shows them.
+    panel.drawField(mainView, camera, mainView.MyCelObjCollection);
+    panel.clear();
+    EXPECT_FALSE(panel.isDrawing());
+    QTest::qWait(50);
+    EXPECT_EQ(pixelsOf(fieldView, FieldLineColour), 0);
+    mainView.MyCelObjCollection.Options.ShowFieldLines = false;
+    panel.drawField(mainView, camera, mainView.MyCelObjCollection);
+    mainView.MyCelObjCollection.Options.ShowFieldLines = true;
+    panel.drawField(mainView, camera, mainView.MyCelObjCollection);
+    panel.finishDrawing();
+    EXPECT_GT(pixelsOf(fieldView, FieldLineColour), 50 * 100);
+    EXPECT_GT(pixelsOf(fieldView, EquipotentialColour), 0);
 }
 
 TEST_F(FieldPanelTest, DrawingAgainOrClearingHidesTheReadout)
 {
     click(&panel, QPoint(100, 100));
-    panel.drawField(mainView, mainView.MyCelObjCollection);
+    panel.drawField(mainView, camera, mainView.MyCelObjCollection);
     EXPECT_TRUE(memo().isHidden());
     click(&panel, QPoint(100, 100));
     panel.clear();

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
+#include <utility>
+
 namespace {
 
 using coretest::bodyRow;
@@ -23,13 +26,15 @@ protected:
     }
     QString open(const QString &path)
     {
-        ResetForOpen(state, BackgroundChoice::DrawNew);
-        const OpenOutcome outcome = OpenSimulation(state, path);
-        controls = outcome.controls;
-        return outcome.read ? outcome.caption : QString();
+        OpenedFile file = ReadSimulation(state, path, ReaderChoice::ExactExtension);
+        if (!file.read)
+            return {};
+        controls = TakeOpenedFile(state, std::move(file), BackgroundChoice::DrawNew);
+        return CaptionFor(path);
     }
 
     TempFolder folder;
+    const UserFolders folders{QString::fromStdString(folder.path().string()), QString::fromStdString(folder.path().string())};
     SetupControls controls;
 };
 
@@ -51,6 +56,22 @@ TEST_F(FileCommandsTest, NewLeavesAnEmptySetUpWithTheNewSwitches)
     EXPECT_EQ(state.SimulationData.Options, state.collection().Options);
 }
 
+// A saved file's step constant (4.48E8 s per m^1.5 after a long run) gave the new bodies a step of centuries.
+TEST_F(FileCommandsTest, NewComputesTheStepAndTheIntervalAfreshForTheNewBodies)
+{
+    ASSERT_TRUE(prepare(sunAndEarth()));
+    const double freshStep = state.collection().DeltaT;
+    const float freshInterval = state.collection().InterMedPosInterval;
+    state.SimulationData.DeltaTConstant = 4.48e8;
+    state.SimulationData.InterMedPosInterval = 6.6e11f;
+    NewSimulation(state);
+    EXPECT_EQ(state.SimulationData.DeltaTConstant, 0.0);
+    EXPECT_EQ(state.SimulationData.InterMedPosInterval, 0.0f);
+    ASSERT_TRUE(prepare(sunAndEarth()));
+    EXPECT_EQ(state.collection().DeltaT, freshStep);
+    EXPECT_EQ(state.collection().InterMedPosInterval, freshInterval);
+}
+
 TEST_F(FileCommandsTest, OpensByExactExtensionAndRefusesCapitals)
 {
     EXPECT_EQ(open(copyOfData(QStringLiteral("SunEarth.simx"), QStringLiteral("TwoBodies.simx"))),
@@ -59,13 +80,27 @@ TEST_F(FileCommandsTest, OpensByExactExtensionAndRefusesCapitals)
     EXPECT_EQ(open(copyOfData(QStringLiteral("SunEarth.sim"), QStringLiteral("Old.sim"))), QStringLiteral("Zentavo - Old"));
     EXPECT_EQ(controls.centralBodyChoices.size(), 3u);
 
-    ResetForOpen(state, BackgroundChoice::Keep);
-    const OpenOutcome capitals =
-        OpenSimulation(state, copyOfData(QStringLiteral("SunEarth.simx"), QStringLiteral("TwoBodies.SIMX")));
-    EXPECT_FALSE(capitals.read);
-    EXPECT_EQ(capitals.caption, UntitledCaption);
+    EXPECT_TRUE(open(copyOfData(QStringLiteral("SunEarth.simx"), QStringLiteral("TwoBodies.SIMX"))).isEmpty());
     EXPECT_EQ(sink.only(), "Wrong file format.");
-    EXPECT_TRUE(state.SimulationData.CelObjDataList.empty());
+}
+
+// Nothing is reset before the file is read: a damaged file or a refused name leave the prepared set-up.
+TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesTheSetUpAsItWas)
+{
+    ASSERT_TRUE(prepare(sunAndEarth()));
+    state.SimulationData.DeltaT = 42.0;
+    const QString damaged = QString::fromStdString(folder.path().string()) + QStringLiteral("/Damaged.simx");
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"CelObjData":[{"Name":"Sun","Mass":)");
+    file.close();
+    for (const QString &path : {damaged, copyOfData(QStringLiteral("SunEarth.simx"), QStringLiteral("Wrong.txt"))}) {
+        EXPECT_FALSE(ReadSimulation(state, path, ReaderChoice::ExactExtension).read);
+        EXPECT_TRUE(state.SimulationPrepared);
+        EXPECT_EQ(state.collection().AllCelObj.size(), 2u);
+        EXPECT_EQ(state.SimulationData.DeltaT, 42.0);
+    }
+    EXPECT_EQ(sink.messages.size(), 2u);
 }
 
 TEST_F(FileCommandsTest, FourBodiesLeaveGraphsOffAndALostCentralBodyFallsBackToTheCentreOfMass)
@@ -84,13 +119,21 @@ TEST_F(FileCommandsTest, FourBodiesLeaveGraphsOffAndALostCentralBodyFallsBackToT
     EXPECT_EQ(ControlsFromSetup(state).centralBodyIndex, 0);
 }
 
+TEST_F(FileCommandsTest, AFilesCameraAngleBeyondTheAngleBoxShowsAsItsNearestEnd)
+{
+    for (const auto &[phi, degrees] : {std::pair{0.7853982f, 45}, {1e30f, 90}, {2.0f, 90}, {-3.0f, 0}, {NAN, 0}}) {
+        state.Camera.setAngle(phi);
+        EXPECT_EQ(ControlsFromSetup(state).angleDegrees, degrees) << phi;
+    }
+}
+
 TEST_F(FileCommandsTest, SaveWritesWhatIsOnScreenAndOpenGivesItBack)
 {
     ASSERT_TRUE(prepare(sunAndEarth()));
     state.collection().OrFrac = {0.3f, 0.6f};
     state.SimulationData.OrFrac = state.collection().OrFrac;
     const QString path = QString::fromStdString(folder.path().string()) + QStringLiteral("/Mine.simx");
-    const SaveOutcome saved = SaveSimulation(state, path);
+    const SaveOutcome saved = SaveSimulation(state, path, folders);
     ASSERT_TRUE(saved.saved);
     EXPECT_EQ(saved.caption, QStringLiteral("Zentavo - Mine"));
     EXPECT_EQ(open(path), QStringLiteral("Zentavo - Mine"));
@@ -107,14 +150,14 @@ TEST_F(FileCommandsTest, SaveWritesWhatIsOnScreenAndOpenGivesItBack)
 TEST_F(FileCommandsTest, TheActivityLevelsAreRefusedAndTheOldFileStays)
 {
     ASSERT_TRUE(prepare(sunAndEarth()));
-    const QString level = QString::fromStdString(folder.path().string()) + QStringLiteral("/Activities/basic");
+    const QString level = folders.activitiesFolder() + QStringLiteral("/Basic");
     QDir().mkpath(level);
     const QString path = level + QStringLiteral("/Orbit.simx");
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    const SaveOutcome refused = SaveSimulation(state, path);
+    const SaveOutcome refused = SaveSimulation(state, path, folders);
     EXPECT_FALSE(refused.saved);
     EXPECT_TRUE(refused.caption.isEmpty());
     EXPECT_EQ(sink.only(), "You can not save in this folder.\rUse \"My Simulations\".");
@@ -126,7 +169,7 @@ TEST_F(FileCommandsTest, AFailedWriteIsReportedOnceAndLeavesTheCaption)
 {
     ASSERT_TRUE(prepare(sunAndEarth()));
     const SaveOutcome failed =
-        SaveSimulation(state, QString::fromStdString(folder.path().string()) + QStringLiteral("/missing/Mine.simx"));
+        SaveSimulation(state, QString::fromStdString(folder.path().string()) + QStringLiteral("/missing/Mine.simx"), folders);
     EXPECT_FALSE(failed.saved);
     EXPECT_TRUE(failed.caption.isEmpty());
     ASSERT_EQ(sink.messages.size(), 1u);
@@ -140,6 +183,36 @@ TEST_F(FileCommandsTest, SaveProposesTheOpenedNameInMySimulations)
               QStringLiteral("/data/Zentavo 3/Activities/My Simulations/Kepler"));
     EXPECT_EQ(ProposedSaveName(UntitledCaption, folders),
               QStringLiteral("/data/Zentavo 3/Activities/My Simulations/Untitled"));
+}
+
+// Only the activity levels and what lies inside them are refused, not every folder whose name holds a
+// level's word.
+TEST(UserFolders, OnlyTheActivityLevelsAndWhatLiesInsideThemAreReadOnly)
+{
+    TempFolder root;
+    const QString base = QString::fromStdString(root.path().string());
+    const UserFolders folders(base + QStringLiteral("/data"), base);
+    folders.ensureActivities(QString());
+    const QString activities = folders.activitiesFolder();
+    QDir().mkpath(activities + QStringLiteral("/Advanced/Mine"));
+    QDir().mkpath(base + QStringLiteral("/Advanced Physics"));
+    QFile::link(activities + QStringLiteral("/Basic"), base + QStringLiteral("/Shortcut"));
+    const std::pair<QString, bool> cases[] = {
+        {activities + QStringLiteral("/Basic"), true},
+        {activities + QStringLiteral("/Intermediate"), true},
+        {activities + QStringLiteral("/Advanced/Mine"), true},
+        {activities + QStringLiteral("/My Simulations/../Intermediate"), true},
+        {base + QStringLiteral("/Shortcut"), true},
+        {InstalledActivitiesFolder() + QStringLiteral("/Basic"), true},
+        {activities + QStringLiteral("/My Simulations"), false},
+        {activities + QStringLiteral("/My Simulations/Basic"), false},
+        {activities + QStringLiteral("/Basic Extras"), false},
+        {activities, false},
+        {base + QStringLiteral("/Advanced Physics"), false},
+        {base + QStringLiteral("/intermediate"), false},
+    };
+    for (const auto &[folder, readOnly] : cases)
+        EXPECT_EQ(folders.isReadOnlyLevel(folder), readOnly) << folder.toStdString();
 }
 
 TEST(UserFolders, StartUpCreatesTheLevelsAndCopiesWhatIsMissingWithoutReplacingTheUsersFiles)

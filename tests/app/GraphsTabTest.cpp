@@ -122,6 +122,7 @@ TEST_F(GraphsTabTest, BuiltAtOkDisabledWhileRunningFilledAtStopAndFollowingTheWi
     EXPECT_TRUE(contentOf(*rect().speedChart()) == speeds);
     EXPECT_TRUE(contentOf(*rect().energyChart()) == energies);
 
+    sink.answers.push_back(MessageSink::Answer::Discard);
     window->menus().ActionNewSim->trigger();
     EXPECT_FALSE(tabVisible());
     EXPECT_EQ(window->tabs().currentIndex(), 0);

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "RecordingUrlOpen.h"
+#include "ViewportPixels.h"
 
 #include "app/activities/ActivitesViewer.h"
 #include "app/activities/ActivityHint.h"
@@ -15,7 +16,6 @@
 #include "app/window/SimulationPage.h"
 #include "app/window/ViewportWidget.h"
 #include "field/GravitationalField.h"
-#include "render/DrawingScene.h"
 #include "tests/update/LoopbackHttpServer.h"
 
 #include <QAction>
@@ -25,10 +25,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <numbers>
 
 
 namespace {
@@ -36,17 +39,6 @@ namespace {
 const QString kData = QStringLiteral(ZENTAVO_TEST_DATA_DIR);
 
 std::string page(const std::string &title) { return "<html><head><title>" + title + "</title></head></html>"; }
-
-int pixelsOf(TViewport2D &viewport, QRgb colour)
-{
-    std::lock_guard<std::mutex> lock(DrawingScene::drawingLock());
-    const QImage &picture = viewport.picture();
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            count += picture.pixel(x, y) == colour;
-    return count;
-}
 
 class FieldTabTest : public MainWindowTest {
 protected:
@@ -74,7 +66,7 @@ TEST_F(FieldTabTest, APlanarSetUpOffersTheFieldWhichIsDrawnAndReadAndLockedWhile
     window->tabs().setCurrentIndex(TForm1::TabField);
     FieldPanel &panel = *window->fieldPanel();
     EXPECT_EQ(panel.size(), window->page().view()->size()) << "the bodies land where the main view drew them";
-    EXPECT_GT(pixelsOf(window->state().FieldViewport, FieldLineColour), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pixelsOf(window->state().FieldViewport, FieldLineColour) > 1000; }, 60000));
     QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(200, 150));
     ASSERT_TRUE(panel.MemoField()->isVisible());
     EXPECT_TRUE(panel.MemoField()->toPlainText().contains(QStringLiteral("Distance to Earth")));
@@ -93,10 +85,41 @@ TEST_F(FieldTabTest, APlanarSetUpOffersTheFieldWhichIsDrawnAndReadAndLockedWhile
     EXPECT_EQ(window->tabs().currentIndex(), TForm1::TabSimulation);
     EXPECT_TRUE(window->page().isDrawerOpen());
 
+    sink.answers.push_back(MessageSink::Answer::Discard);
     window->menus().ActionNewSim->trigger();
     EXPECT_FALSE(fieldTabVisible());
     EXPECT_EQ(pixelsOf(window->state().FieldViewport, FieldLineColour), 0);
     EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+TEST_F(FieldTabTest, AtATiltTheFieldReadsTheTrueDistancesSeenFromStraightAbove)
+{
+    start();
+    // The Earth north of the Sun, where a camera at 30 degrees foreshortens it.
+    typeName(0, QStringLiteral("Sun"));
+    typeName(1, QStringLiteral("Earth"));
+    typeCell(1, TMyGrid::PosYCol, QStringLiteral("1.496e8"));
+    typeCell(1, TMyGrid::VelXCol, QStringLiteral("-29780"));
+    clickFieldBox();
+    pressOK();
+    ASSERT_TRUE(fieldTabVisible()) << sink.only();
+    window->page().controlPanel()->SpinBox1->setValue(30);
+    ASSERT_FLOAT_EQ(window->state().Camera.Phi, std::numbers::pi_v<float> / 6);
+    window->tabs().setCurrentIndex(TForm1::TabField);
+    FieldPanel &panel = *window->fieldPanel();
+    // 100 px below the Sun in the middle: the Earth lies straight on beyond it.
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(panel.width() / 2, panel.height() / 2 + 100));
+    ASSERT_TRUE(panel.MemoField()->isVisible());
+    const auto kilometres = [&](const QString &body) {
+        for (const QString &line : panel.MemoField()->toPlainText().split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("Distance to ") + body + QStringLiteral(" : ")))
+                return line.section(QLatin1Char(' '), -2, -2).toDouble();
+        return 0.0;
+    };
+    const double sun = kilometres(QStringLiteral("Sun")), earth = kilometres(QStringLiteral("Earth"));
+    ASSERT_GT(sun, 0.0);
+    // Each readout rounds to three digits.
+    EXPECT_NEAR(earth - sun, 1.496e8, 0.005 * (earth + sun)) << sun << " " << earth;
 }
 
 TEST_F(FieldTabTest, ABodyOutOfThePlaneRefusesTheFieldWithItsMessage)

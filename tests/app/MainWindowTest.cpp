@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "app/files/FileCommands.h"
 #include "app/graphs/GraphsTab.h"
 #include "app/simulation/RunControl.h"
 #include "app/window/ControlPanel.h"
@@ -8,6 +9,7 @@
 #include "app/window/ParametersDrawer.h"
 #include "app/window/SimulationPage.h"
 #include "app/window/TSplashForm.h"
+#include "app/window/ViewportWidget.h"
 #include "render/DrawingScene.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -122,15 +125,20 @@ TEST_F(MainWindowTest, StartsWithAnEmptySetUpTheDrawerOpenAndEveryControlDisable
     EXPECT_EQ(window->minimumSize(), QSize(200, 200));
 }
 
-TEST_F(MainWindowTest, AnOldFileNamedOnTheCommandLineOpensAfterTheReset)
+// ".sim" in any letter case is an older file, any other name a .simx file.
+TEST_F(MainWindowTest, AFileNamedOnTheCommandLineOpensAfterTheResetWhateverTheLetterCaseOfItsName)
 {
-    const QString file = tempPath(QStringLiteral("Old.sim"));
-    QFile::copy(kData + QStringLiteral("/SunEarth.sim"), file);
-    start({file});
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - Old"));
-    EXPECT_EQ(grid().BodyRecords().size(), 2u);
-    EXPECT_TRUE(window->page().isDrawerOpen());
-    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+    const std::pair<const char *, const char *> copies[] = {
+        {"SunEarth.sim", "Old.sim"}, {"SunEarth.sim", "Old.SIM"}, {"SunEarth.simx", "EarthYear.SIMX"}};
+    for (const auto &[source, name] : copies) {
+        const QString file = tempPath(QLatin1String(name));
+        QFile::copy(kData + QLatin1Char('/') + QLatin1String(source), file);
+        start({file});
+        EXPECT_EQ(window->windowTitle(), CaptionFor(file)) << name;
+        EXPECT_EQ(grid().BodyRecords().size(), 2u) << name;
+        EXPECT_TRUE(window->page().isDrawerOpen());
+        EXPECT_TRUE(sink.messages.empty()) << sink.only();
+    }
 }
 
 TEST_F(MainWindowTest, AFileWithFourBodiesLeavesGraphsUncheckedAndDisabled)
@@ -157,21 +165,25 @@ TEST_F(MainWindowTest, AFileWithFourBodiesLeavesGraphsUncheckedAndDisabled)
     EXPECT_FALSE(window->tabs().isTabVisible(window->graphsTab().index()));
 }
 
-TEST_F(MainWindowTest, ARefusedSaveKeepsTheCaptionAndCancellingOpenKeepsTheBodies)
+TEST_F(MainWindowTest, ARefusedSaveKeepsTheCaptionAndCancellingOpenLetsTheStoppedRunGoOn)
 {
     start();
     typeSunAndEarth();
     QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
     ASSERT_TRUE(window->state().SimulationPrepared);
+    runTicks(*window, 3);
     dialogs.answers << folders.activitiesFolder() + QStringLiteral("/Advanced/Mine.simx");
     window->menus().ActionSave->trigger();
     EXPECT_EQ(sink.only(), "You can not save in this folder.\rUse \"My Simulations\".");
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - Untitled"));
 
+    const double stoppedAt = window->state().collection().Time;
     window->menus().ActionOpen->trigger();
     EXPECT_EQ(grid().BodyRecords().size(), 2u);
-    EXPECT_TRUE(window->page().isDrawerOpen());
-    EXPECT_FALSE(window->menus().ActionStartStop->isEnabled());
+    EXPECT_FALSE(window->page().isDrawerOpen());
+    EXPECT_TRUE(window->menus().ActionZoomIn->isEnabled());
+    runTicks(*window, 1);
+    EXPECT_GT(window->state().collection().Time, stoppedAt);
 }
 
 TEST_F(MainWindowTest, TheTimeToggleShowsAtOnceAndTheReadoutFollowsItsFourEntries)
@@ -192,6 +204,41 @@ TEST_F(MainWindowTest, TheTimeToggleShowsAtOnceAndTheReadoutFollowsItsFourEntrie
     EXPECT_TRUE(page.readout()->toPlainText().contains(QStringLiteral("TOTAL ENERGY (J)")));
     window->menus().MnEnergy->trigger();
     EXPECT_FALSE(page.readout()->isVisible());
+}
+
+TEST_F(MainWindowTest, TheTimeToggleShowsAndHidesTheTimeAlsoBeforeTheFirstOK)
+{
+    start();
+    TimeDisplay *time = window->page().timeDisplay();
+    EXPECT_FALSE(time->isVisible());
+    window->menus().MnTime->trigger();
+    EXPECT_FALSE(time->isVisible());
+    window->menus().MnTime->trigger();
+    EXPECT_TRUE(time->isVisible());
+    EXPECT_EQ(time->text(), QStringLiteral("0"));
+}
+
+TEST_F(MainWindowTest, CenterOfWindowStaysCheckedWhenClickedAgain)
+{
+    start();
+    QRadioButton *centerOfWindow = window->page().drawer()->centerOfWindow();
+    ASSERT_TRUE(centerOfWindow->isChecked());
+    centerOfWindow->click();
+    EXPECT_TRUE(centerOfWindow->isChecked());
+}
+
+// The list is filled from a file and again by the grid: its first entry reads the same either way.
+TEST_F(MainWindowTest, TheCentralBodyListAndTheOverlaysStandWhereTheyBelong)
+{
+    start({kData + QStringLiteral("/SunEarth.simx")});
+    QComboBox *list = window->page().drawer()->centralBodyBox();
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("Center of Mass"));
+    grid().ExitGrid();
+    EXPECT_EQ(list->itemText(0), QStringLiteral("Center of Mass"));
+    SimulationPage &page = window->page();
+    EXPECT_EQ(page.controlPanel()->pos(), QPoint(20, 20));
+    EXPECT_EQ(page.readout()->geometry().right() + 1, page.view()->width() - 50);
 }
 
 // Presses everything a user can reach, in each state the window can be in.
@@ -234,6 +281,8 @@ TEST_F(MainWindowTest, NothingAUserCanPressFailsInAnyState)
     EXPECT_TRUE(window->page().drawerButton()->isEnabled());
     EXPECT_TRUE(window->menus().ActionSave->isEnabled());
     pressEverything(*window);
+    // The presses changed the set-up: New asks, and the test lets it go.
+    sink.answers.push_back(MessageSink::Answer::Discard);
     window->menus().ActionNewSim->trigger();
     pressEverything(*window);
     EXPECT_FALSE(window->state().isRunning());

@@ -8,6 +8,7 @@
 #include "app/window/ParametersDrawer.h"
 #include "app/window/SimulationPage.h"
 #include "app/window/ViewportWidget.h"
+#include "render/DrawingScene.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,6 +53,22 @@ protected:
         run.ActionStartStopExecute();
     }
     QPointF viewCentre() { return {secondViewport().width() / 2.0, secondViewport().height() / 2.0}; }
+    // The stored trail of a copy in the second view.
+    int storedTrail(int body) { return secondViewport().MyCelObjCollection.AllCelObj[size_t(body)].PositionStorage.NrItems; }
+    // Pixels of the second view's picture in the Sun's yellow: its trail, seen from the Earth.
+    int yellowPixels()
+    {
+        TViewport2D &view = secondViewport();
+        view.waitForAxesTasks();
+        DrawingScene scene(view.picture());
+        int count = 0;
+        for (int y = 0; y < view.picture().height(); ++y)
+            for (int x = 0; x < view.picture().width(); ++x) {
+                const QColor c = view.picture().pixelColor(x, y);
+                count += c.red() > 200 && c.green() > 200 && c.blue() < 80;
+            }
+        return count;
+    }
     QPointF centreOfBody(int i) { return secondViewport().BodyImages[size_t(i)].rect().center(); }
 };
 
@@ -108,11 +125,51 @@ TEST_F(SecondViewportTest, OtherTabsHideTheWindowClosingOnlyHidesItAndNewClosesI
     QTest::mouseClick(drawer().okButton(), Qt::LeftButton);
     EXPECT_TRUE(form->isVisible()) << "the next confirmation shows it again";
 
+    sink.answers.push_back(MessageSink::Answer::Discard);
     window->menus().ActionNewSim->trigger();
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(drawer().secondViewportBox()->isChecked());
     window->tabs().setCurrentIndex(0);
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(SecondViewportTest, AVisitToAnotherTabKeepsTheTrailsWhichFollowTheRunWhileTheWindowIsHidden)
+{
+    start();
+    open(kExample);
+    showFrom(Earth);
+    constexpr int Sun = 0;
+    runTicks(30);
+    const int stored = storedTrail(Sun);
+    const int drawn = yellowPixels();
+    ASSERT_GT(drawn, 50) << "the Sun's trail around the Earth";
+
+    // The Graphs tab, open while the run is stopped, and back.
+    window->tabs().setTabVisible(2, true);
+    window->tabs().setCurrentIndex(2);
+    window->tabs().setCurrentIndex(0);
+    ASSERT_TRUE(secondWindow()->isVisible());
+    EXPECT_EQ(storedTrail(Sun), stored);
+    EXPECT_GT(yellowPixels(), drawn / 2) << "the trail is drawn again";
+
+    // The Activities tab while the run goes on: the hidden window keeps the trail going.
+    RunControl &run = window->runControl();
+    window->tabs().setTabVisible(1, true);
+    run.ActionStartStopExecute();
+    window->tabs().setCurrentIndex(1);
+    ASSERT_FALSE(secondWindow()->isVisible());
+    for (int k = 0; k < 10; ++k)
+        run.RunSimulation();
+    window->tabs().setCurrentIndex(0);
+    run.ActionStartStopExecute();
+    EXPECT_EQ(storedTrail(Sun), stored + 10);
+    EXPECT_GT(yellowPixels(), drawn);
+
+    // A confirmation starts a new simulation: the second view starts afresh.
+    QTest::mouseClick(drawer().okButton(), Qt::LeftButton);
+    ASSERT_TRUE(secondWindow()->isVisible());
+    EXPECT_LE(storedTrail(Sun), 1);
+    EXPECT_TRUE(sink.messages.empty()) << sink.only();
 }
 
 TEST_F(SecondViewportTest, AZoomedSecondViewIsSavedAndReopenedWithItsCentralBody)

@@ -75,6 +75,7 @@ TEST_F(SettingsDialogsWindowTest, TheEntriesAreEnabledOnlyWhereTheDialogsCanAct)
     EXPECT_TRUE(options->isEnabled());
     EXPECT_TRUE(velocities->isEnabled());
 
+    sink.answers.push_back(MessageSink::Answer::Discard);
     window->menus().ActionNewSim->trigger();
     EXPECT_FALSE(options->isEnabled());
     EXPECT_FALSE(velocities->isEnabled());

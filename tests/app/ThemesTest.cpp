@@ -1,5 +1,8 @@
 #include "MainWindowFixture.h"
 
+#include "app/activities/ActivityHint.h"
+#include "app/activities/FormHelp.h"
+#include "app/activities/TMyHtPanel.h"
 #include "app/smallwindows/FormChooseBg.h"
 #include "app/themes/ThemeLook.h"
 #include "app/themes/UiThemes.h"
@@ -7,6 +10,7 @@
 #include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/SimulationPage.h"
+#include "core/ColourContrast.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,6 +18,7 @@
 #include <QFile>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -39,6 +44,34 @@ QStringList tickedEntries(TForm1 &window)
         if (entry->isChecked())
             ticked << entry->objectName();
     return ticked;
+}
+
+// How a page viewer shows its page: the contrast of its most distinct pixel against the ground (the
+// top-left pixel, in the page's margin). Edges of letters only soften a colour, so with solid blocks of
+// text that pixel has the colour the page gives the text.
+double shownContrast(QTextBrowser &viewer)
+{
+    const QImage picture = viewer.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        colours.insert(line, line + picture.width());
+    }
+    double most = 1.0;
+    for (QRgb colour : colours)
+        most = std::max(most, ContrastRatio(colour, picture.pixel(1, 1)));
+    return most;
+}
+
+QString pageStyle(const QString &page)
+{
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<missing %1>").arg(page);
+    const QString text = QString::fromUtf8(file.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral("<style>"));
+    const qsizetype to = text.indexOf(QStringLiteral("</style>"));
+    return from < 0 || to < from ? QString() : text.mid(from, to - from + 8);
 }
 
 // The main window across starts: each start reads the theme file its predecessor left.
@@ -105,7 +138,6 @@ TEST(UiThemes, WhichWindowTakesTheThemeWhen)
     EXPECT_TRUE(TakesCurrentTheme(W::Main, M::Change));
     EXPECT_TRUE(TakesCurrentTheme(W::BackgroundChooser, M::Change));
     EXPECT_TRUE(TakesCurrentTheme(W::BackgroundChooser, M::Shown));
-    EXPECT_TRUE(TakesCurrentTheme(W::ActivityHint, M::Shown));
     for (W dialog : {W::About, W::Options, W::ChangeVelocities, W::Update}) {
         EXPECT_TRUE(TakesCurrentTheme(dialog, M::Created));
         EXPECT_FALSE(TakesCurrentTheme(dialog, M::Change));
@@ -152,6 +184,80 @@ TEST(UiThemes, ATableWithoutAFrameKeepsNoneUnderEveryTheme)
         QCoreApplication::processEvents();
         EXPECT_EQ(bare->frameWidth(), 0) << theme.name;
         EXPECT_GT(framed->frameWidth(), 0) << theme.name;
+    }
+}
+
+// The parts of a page in a block of text each, under the page's own style sheet.
+constexpr const char *PageParts[][2] = {
+    {"link", R"(<p><a href="Next.html">&#9608;&#9608;&#9608;&#9608;</a></p>)"},
+    {"heading", "<h1>&#9608;&#9608;&#9608;&#9608;</h1>"},
+    {"subheading", "<h2>&#9608;&#9608;&#9608;&#9608;</h2>"},
+    {"text", "<p>&#9608;&#9608;&#9608;&#9608;</p>"},
+    {"level line", R"(<p class="level">&#9608;&#9608;&#9608;&#9608;</p>)"},
+};
+
+TEST(UiThemes, ActivityAndHelpPagesStayReadableUnderEveryTheme)
+{
+    const QString activities = QStringLiteral(ZENTAVO_ACTIVITIES_DIR);
+    const QString activityStyle = pageStyle(activities + QStringLiteral("/Basic/EarthMoon.html"));
+    const QString helpStyle = pageStyle(activities + QStringLiteral("/../help/Help.html"));
+    ASSERT_TRUE(activityStyle.contains(QStringLiteral("h1"))) << activityStyle.toStdString();
+    ASSERT_TRUE(helpStyle.contains(QStringLiteral("h1"))) << helpStyle.toStdString();
+    TempFolder temp;
+    int pages = 0;
+    // A file of its own for each page: a viewer shows the page it has again without reading the file.
+    const auto writePage = [&temp, &pages](const QString &style, const char *part) {
+        const std::string file = temp.file("Page" + std::to_string(++pages) + ".html");
+        TempFolder::write(file, QStringLiteral("<html><head>%1<style>body { font-size: 28px; }</style></head><body>%2</body></html>")
+                                    .arg(style, QString::fromUtf8(part))
+                                    .toStdString());
+        return QString::fromStdString(file);
+    };
+
+    // As in the program: the activities viewer in the main window, the help window a window of its own.
+    QWidget window;
+    window.resize(500, 300);
+    auto *viewer = new TMyHtPanel(&window);
+    viewer->resize(500, 300);
+    THelpForm help(1.0f, &window);
+    help.resize(500, 300);
+    window.show();
+    help.show();
+    std::vector<int> tags{DefaultLookTag};
+    for (const UiTheme &theme : UiThemes())
+        tags.push_back(theme.tag);
+    for (int tag : tags) {
+        ApplyTheme(window, tag);
+        for (const auto &[name, part] : PageParts) {
+            ASSERT_TRUE(viewer->loadPage(writePage(activityStyle, part)));
+            ASSERT_TRUE(help.loadHelp(writePage(helpStyle, part)));
+            QCoreApplication::processEvents();
+            // WCAG's least contrast for text.
+            EXPECT_GE(shownContrast(*viewer), 4.5) << "activity page, " << name << ", theme " << tag;
+            EXPECT_GE(shownContrast(*help.HtPanel1()), 4.5) << "help page, " << name << ", theme " << tag;
+        }
+    }
+}
+
+TEST_F(ThemesTest, TheHintWindowKeepsTheDefaultLookWhateverTheTheme)
+{
+    const std::string hint = temp.file("Hint1.html");
+    TempFolder::write(hint, R"(<html><body><h1>Hint</h1><p>Read the <a href="Next.html">readout</a>.</p></body></html>)");
+    start();
+    TFormActivityHint &form = *window->activityHint();
+    const auto shownHint = [&] {
+        form.showHint(QString::fromStdString(hint), window.get());
+        QCoreApplication::processEvents();
+        const QImage picture = form.grab().toImage();
+        form.hide();
+        return picture;
+    };
+    const QImage plain = shownHint();
+    for (const UiTheme &theme : UiThemes()) {
+        themeEntry(*window, theme.component)->trigger();
+        const QImage themed = shownHint();
+        EXPECT_TRUE(themed == plain) << theme.name << ": ground " << qPrintable(themed.pixelColor(5, 5).name())
+                                     << " instead of " << qPrintable(plain.pixelColor(5, 5).name());
     }
 }
 

@@ -1,14 +1,14 @@
 // The content installed with the program: every activity runs for a period without collision, every figure
-// its page states is what the runner measures on its file, and every link of every page leads somewhere.
+// its page states is what the runner measures on its file, its dots come as the page says, and every link of
+// every page leads somewhere.
 
 #include "tests/cli/CliProcess.h"
+#include "tests/cli/PageFigures.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <numbers>
 #include <map>
 #include <regex>
 
@@ -22,6 +22,8 @@ struct Activity {
     std::string name;  // Level/Name
     long long ticks = 0;
 };
+
+void PrintTo(const Activity &a, std::ostream *out) { *out << a.name << " " << a.ticks; }
 
 std::vector<Activity> listedActivities()
 {
@@ -39,140 +41,81 @@ std::vector<Activity> listedActivities()
     return list;
 }
 
-// A figure of a page: <span class="measured" data-measure=... data-column=... data-unit=...>number</span>.
-struct Figure {
-    std::string measure, column, unit, speeds, text;
-    double timeDays = 0.0;
-};
+// A run of five times the listed ticks: every figure must hold over the listed ticks, whose picture the page
+// shows, and still hold when the student lets the simulation run on.
+constexpr long long runLonger = 5;
 
-std::string attribute(const std::string &tag, const std::string &name)
-{
-    const std::regex pattern(name + "=\"([^\"]*)\"");
-    std::smatch m;
-    return std::regex_search(tag, m, pattern) ? m[1].str() : std::string();
-}
-
-std::vector<Figure> pageFigures(const std::string &html)
-{
-    std::vector<Figure> figures;
-    const std::regex span(R"(<span class="measured"([^>]*)>([^<]*)</span>)");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), span); it != std::sregex_iterator(); ++it) {
-        const std::string tag = (*it)[1].str();
-        Figure f{attribute(tag, "data-measure"), attribute(tag, "data-column"), attribute(tag, "data-unit"),
-                 attribute(tag, "data-speeds"), (*it)[2].str()};
-        const std::string days = attribute(tag, "data-time-days");
-        f.timeDays = days.empty() ? 0.0 : std::stod(days);
-        figures.push_back(f);
-    }
-    return figures;
-}
-
-double unitSize(const std::string &unit)
-{
-    static const std::map<std::string, double> sizes{{"km", 1.0},   {"Mkm", 1e6}, {"m/s", 1.0},     {"km/s", 1e3},
-                                                     {"h", 3600.0}, {"d", 86400.0}, {"yr", 365.25 * 86400.0}};
-    const auto it = sizes.find(unit);
-    EXPECT_NE(it, sizes.end()) << "unknown unit " << unit;
-    return it == sizes.end() ? NAN : it->second;
-}
-
-std::vector<double> column(const Csv &csv, const std::string &name)
-{
-    std::vector<double> values;
-    for (size_t r = 0; r < csv.rows.size(); ++r)
-        values.push_back(csv.at(r, name));
-    return values;
-}
-
-// Times of the turning points of a series, each refined by the parabola through it and its neighbours.
-std::vector<double> turningTimes(const std::vector<double> &t, const std::vector<double> &y)
-{
-    std::vector<double> times;
-    for (size_t i = 1; i + 1 < y.size(); ++i) {
-        const double a = y[i - 1], b = y[i], c = y[i + 1];
-        if (!((b < a && b <= c) || (b > a && b >= c)))
-            continue;
-        const double curvature = a - 2 * b + c;
-        const double offset = curvature != 0.0 ? 0.5 * (a - c) / curvature : 0.0;
-        times.push_back(t[i] + offset * (t[i + 1] - t[i - 1]) / 2);
-    }
-    return times;
-}
-
-double mean(const std::vector<double> &v)
-{
-    double sum = 0.0;
-    for (double x : v)
-        sum += x;
-    return sum / static_cast<double>(v.size());
-}
-
-// What the runner measures for a figure, in SI units (m/s, s) or km for distances.
-double measured(const Figure &f, const Csv &csv)
-{
-    const std::vector<double> t = column(csv, "time_s"), y = column(csv, f.column);
-    if (f.measure == "min")
-        return *std::min_element(y.begin(), y.end());
-    if (f.measure == "max")
-        return *std::max_element(y.begin(), y.end());
-    if (f.measure == "period") {
-        // Minima and maxima alternate half a period apart in a symmetric swing.
-        const std::vector<double> turns = turningTimes(t, y);
-        EXPECT_GE(turns.size(), 2u) << f.column << ": the run is shorter than a period";
-        return turns.size() < 2 ? NAN : 2 * (turns.back() - turns.front()) / static_cast<double>(turns.size() - 1);
-    }
-    if (f.measure == "at") {
-        const double when = f.timeDays * 86400.0;
-        const auto after = std::lower_bound(t.begin(), t.end(), when);
-        EXPECT_TRUE(after != t.begin() && after != t.end()) << f.column << " at " << f.timeDays << " d";
-        const size_t i = static_cast<size_t>(after - t.begin());
-        return y[i - 1] + (y[i] - y[i - 1]) * (when - t[i - 1]) / (t[i] - t[i - 1]);
-    }
-    if (f.measure == "turn") {
-        // One turn on a circle: 2 pi r over the speed with which the bodies go round each other.
-        std::vector<double> relative(t.size(), 0.0);
-        std::istringstream names(f.speeds);
-        std::string name;
-        while (std::getline(names, name, '|'))
-            for (size_t r = 0; r < t.size(); ++r)
-                relative[r] += csv.at(r, name);
-        return 2 * std::numbers::pi * mean(y) * 1000.0 / mean(relative);
-    }
-    ADD_FAILURE() << "unknown measure " << f.measure;
-    return NAN;
-}
+constexpr double dotSpacingTolerance = 0.01;
 
 class ActivityRun : public ::testing::TestWithParam<Activity> {};
+
+fs::path installed(const Activity &a, const char *extension)
+{
+    return installedContent / "Activities" / (a.name + extension);
+}
+
+// Every spacing of the periodic positions as the page states it, to 1 %: one dot per stated interval, never
+// a second one on the tick after.
+void expectRegularDots(const PageFigure &dots, const PeriodicMarks &marks, const Csv &csv, size_t rows)
+{
+    const std::vector<double> times = periodicMomentTimes(marks, csv, rows);
+    const double spacing = std::stod(dots.text) * unitSize(dots.unit);
+    ASSERT_GE(times.size(), 3u);
+    for (size_t i = 1; i < times.size(); ++i)
+        EXPECT_NEAR(times[i] - times[i - 1], spacing, dotSpacingTolerance * spacing)
+            << "dot " << i << " at " << times[i] << " s";
+}
 
 TEST_P(ActivityRun, RunsWithoutCollisionAndMeasuresWhatItsPageStates)
 {
     const Activity &a = GetParam();
-    const fs::path simulation = installedContent / "Activities" / (a.name + ".simx");
-    const Outcome run = runCli("run " + quoted(simulation.string()) + " --ticks " + std::to_string(a.ticks));
+    const long long ticks = runLonger * a.ticks;
+    const Outcome run = runCli("run " + quoted(installed(a, ".simx").string()) + " --ticks " + std::to_string(ticks));
     ASSERT_EQ(run.status, 0) << run.err;
     const Csv csv = parseCsv(run.out);
-    ASSERT_EQ(csv.rows.size(), static_cast<size_t>(a.ticks));
-    const double endSeconds = csv.rows.back().front();
+    ASSERT_EQ(csv.rows.size(), static_cast<size_t>(ticks));
+    const PeriodicMarks marks = periodicMarks(TempFolder::read(installed(a, ".simx").string()));
 
-    const std::vector<Figure> figures =
-        pageFigures(TempFolder::read((installedContent / "Activities" / (a.name + ".html")).string()));
+    const std::vector<PageFigure> figures = pageFigures(TempFolder::read(installed(a, ".html").string()));
     ASSERT_FALSE(figures.empty()) << a.name << " states no figure about its simulation";
-    for (const Figure &f : figures) {
-        SCOPED_TRACE(f.measure + " of " + f.column);
+    for (const PageFigure &f : figures) {
+        SCOPED_TRACE(f.measure + " of " + f.column + ": " + f.text + " " + f.unit);
         const double stated = std::stod(f.text) * unitSize(f.unit);
-        EXPECT_NEAR(measured(f, csv), stated, 0.01 * std::fabs(stated));
+        const double tolerance = halfUnitOfLastDigit(f.text) * unitSize(f.unit) * (1 + 1e-12);
+        for (const size_t rows : {static_cast<size_t>(a.ticks), csv.rows.size()}) {
+            SCOPED_TRACE(std::to_string(rows) + " ticks");
+            EXPECT_NEAR(measuredFigure(f, csv, rows, marks), stated, tolerance);
+            if (f.measure == "dots")
+                expectRegularDots(f, marks, csv, rows);
+        }
         if (f.measure == "period" || f.measure == "turn") {
-            EXPECT_GE(endSeconds, stated) << "the run must cover the period the page states";
+            EXPECT_GE(csv.at(a.ticks - 1, "time_s"), stated) << "the listed ticks must cover the period";
         }
     }
+}
+
+// A page whose simulation draws periodic positions says once what one dot stands for, and its file keeps
+// the step those dots need; a page without them speaks of no dots.
+TEST_P(ActivityRun, SaysWhatOneDotStandsFor)
+{
+    const Activity &a = GetParam();
+    const PeriodicMarks marks = periodicMarks(TempFolder::read(installed(a, ".simx").string()));
+    std::vector<PageFigure> dots = pageFigures(TempFolder::read(installed(a, ".html").string()));
+    std::erase_if(dots, [](const PageFigure &f) { return f.measure != "dots"; });
+    if (!marks.shown) {
+        EXPECT_TRUE(dots.empty()) << "the page speaks of dots the simulation does not draw";
+        return;
+    }
+    EXPECT_EQ(dots.size(), 1u);
+    EXPECT_FALSE(marks.variableStep) << "a variable step moves the dots";
+    EXPECT_GT(marks.dtSeconds, 0.0) << "the dots need the file's own constant step";
 }
 
 // The readout lists bodies by the first six characters of their names: two bodies that share them could not
 // be told apart in the speeds, distances and energies the page asks the student to read.
 TEST_P(ActivityRun, BodiesCanBeToldApartInTheReadout)
 {
-    const std::string file =
-        TempFolder::read((installedContent / "Activities" / (GetParam().name + ".simx")).string());
+    const std::string file = TempFolder::read(installed(GetParam(), ".simx").string());
     const std::regex name(R"re("Name"\s*:\s*"([^"]*)")re");
     std::map<std::string, std::string> shown;
     for (auto it = std::sregex_iterator(file.begin(), file.end(), name); it != std::sregex_iterator(); ++it) {
@@ -189,6 +132,14 @@ INSTANTIATE_TEST_SUITE_P(Installed, ActivityRun, ::testing::ValuesIn(listedActiv
                              std::replace(name.begin(), name.end(), '/', '_');
                              return name;
                          });
+
+TEST(PageFigures, AFigureIsGoodToHalfAUnitInItsLastSignificantDigit)
+{
+    const std::pair<const char *, double> cases[] = {
+        {"17.3", 0.05}, {"8.20", 0.005}, {"1069", 0.5}, {"50400", 50.0}, {"231000", 500.0}, {"1", 0.5}};
+    for (const auto &[text, half] : cases)
+        EXPECT_DOUBLE_EQ(halfUnitOfLastDigit(text), half) << text;
+}
 
 TEST(ActivityContent, EveryLevelHasFourActivitiesAndBothHints)
 {

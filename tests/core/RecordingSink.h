@@ -2,10 +2,14 @@
 
 #include "core/MessageSink.h"
 
+#include <gtest/gtest.h>
+
+#include <deque>
 #include <string>
 #include <vector>
 
-// A message sink for tests: records every message and installs itself for its lifetime.
+// A message sink for tests: records every message and installs itself for its lifetime. A question takes
+// the next answer the test gave; a question nobody expected fails the test and is cancelled.
 class RecordingSink : public MessageSink {
 public:
     struct Message {
@@ -19,6 +23,17 @@ public:
     RecordingSink &operator=(const RecordingSink &) = delete;
 
     void show(Kind kind, const std::string &text) override { messages.push_back({kind, text}); }
+    Answer askSaveDiscardCancel(const std::string &text) override
+    {
+        questions.push_back(text);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text;
+            return Answer::Cancel;
+        }
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
 
     // The only message's text, or a description of what was recorded instead.
     std::string only() const
@@ -29,4 +44,6 @@ public:
     }
 
     std::vector<Message> messages;
+    std::vector<std::string> questions;
+    std::deque<Answer> answers;
 };

@@ -1,7 +1,6 @@
 #include "FieldTestModels.h"
 
 #include "field/FieldModel.h"
-#include "render/Viewport2D.h"
 
 #include <gtest/gtest.h>
 
@@ -98,28 +97,13 @@ TEST(FindLevelCrossing, FindsTheCircleOfASingleBodyOrReportsNone)
     EXPECT_EQ(FindLevelCrossing(model, 308.0f, 1200.0f, 400.0f, -0.0001f), 0.0f) << "beyond the search";
 }
 
-TEST(FieldModelOf, TakesCentresMassesAndImageWidthsFromTheMainView)
+TEST(MaxMass, IsTheLargestMassOrZero)
 {
     TCelObjCollection collection;
-    collection.ScaleFactor = 8e8;
-    collection.G = 6e-11;
-    for (const char *name : {"A", "B"})
-        collection.AllCelObj.emplace_back(name, 0xFFFFFF00u);
-    collection.AllCelObj[0].Mass = 3e24f;
-    collection.AllCelObj[1].Mass = 7e24f;
-    collection.AllCelObj[1].PrevScreenPos = {120.0f, 80.0f};
-    collection.AllCelObj[1].ImageScale = 4.0f;
-    std::vector<BodyImage> images(2);
-    images[1].Width = 32.0f;
-    const FieldModel model = FieldModelOf(collection, images, 800.0f, 600.0f);
-    ASSERT_EQ(model.size(), 2u);
-    EXPECT_EQ(model.names[1], "B");
-    EXPECT_EQ(model.x[1], 120.0f);
-    EXPECT_EQ(model.y[1], 80.0f);
-    EXPECT_EQ(model.drawnRadius(1), 4.0f);
-    EXPECT_DOUBLE_EQ(model.gm[1], 6e-11 * 7e24f);
-    EXPECT_DOUBLE_EQ(model.metresPerPixel, 1e6);
-    EXPECT_EQ(model.maxMass, 7e24f);
+    for (const float mass : {3e24f, 7e24f, 5e24f}) {
+        collection.AllCelObj.emplace_back("Body", 0xFFFFFF00u);
+        collection.AllCelObj.back().Mass = mass;
+    }
     EXPECT_EQ(MaxMass(collection), 7e24f);
     EXPECT_EQ(MaxMass(TCelObjCollection()), 0.0f);
 }

@@ -40,15 +40,27 @@ TEST(FieldReadout, ListsOnlyDistancesWithLinesAndEquipotentialsOff)
     EXPECT_EQ(MemoFieldHeight(2), 45.0f);
 }
 
-TEST(FieldReadout, ClickOnTheDrawnDiscGivesNoReadoutButTheEnlargedImageAroundItDoes)
+struct BodyClickCase {
+    float right;  // px right of the centre of a Sun drawn 75 px across at an enlargement of 20
+    bool readout;
+};
+
+class BodyClickTest : public ::testing::TestWithParam<BodyClickCase> {};
+
+TEST_P(BodyClickTest, ClicksOnTheBodyAsDrawnGiveNoReadout)
 {
-    const FieldModel model = earth();
-    EXPECT_TRUE(PointOnBodyImage(model, {404.9f, 300.0f}));
-    EXPECT_TRUE(FieldReadoutAt(model, fieldOptions(true, true), {404.9f, 300.0f}, NumberLocale::point()).empty());
-    EXPECT_TRUE(FieldReadoutAt(model, fieldOptions(true, true), {400.0f, 300.0f}, NumberLocale::point()).empty());
-    EXPECT_FALSE(PointOnBodyImage(model, {406.0f, 300.0f}));
-    EXPECT_EQ(FieldReadoutAt(model, fieldOptions(true, true), {406.0f, 300.0f}, NumberLocale::point()).size(), 3u);
+    FieldModel model = emptyModel();
+    model.addBody("Sun", {400.0f, 300.0f}, 1.99e30f, 75.0f, 20.0f, DefaultG);
+    const TPointF click{400.0f + GetParam().right, 300.0f};
+    EXPECT_EQ(PointOnBodyImage(model, click), !GetParam().readout);
+    EXPECT_EQ(FieldReadoutAt(model, fieldOptions(true, true), click, NumberLocale::point()).size(),
+              GetParam().readout ? 3u : 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Clicks, BodyClickTest,
+                         ::testing::Values(BodyClickCase{0.0f, false}, BodyClickCase{1.8f, false},
+                                           BodyClickCase{20.0f, false}, BodyClickCase{37.4f, false},
+                                           BodyClickCase{37.6f, true}, BodyClickCase{60.0f, true}));
 
 struct PlaceCase {
     TPointF click;

@@ -1,6 +1,7 @@
 #include "FieldTestModels.h"
 
 #include "field/FieldTraces.h"
+#include "tests/TestCaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +203,111 @@ TEST(TraceGravitationalField, DrawsNothingWithoutBodiesOrSwitches)
     const FieldDrawing weightless = TraceGravitationalField(massless, fieldOptions(true, true));
     EXPECT_TRUE(weightless.equipotentials.empty());
     EXPECT_TRUE(weightless.fieldLines.empty());
+}
+
+struct DecidingCase {
+    const char *what;
+    float starX;  // a star a thousand times the planet's mass, on the middle row of the 800 x 600 view
+    float planetX;
+    float probeX;  // a 1000 kg probe, 100 px above the middle row
+    int starLines;
+    int planetLines;
+    int levelsFrom;  // the body whose edge sets the contour levels
+};
+
+class DecidingBodiesTest : public ::testing::TestWithParam<DecidingCase> {};
+
+TEST_P(DecidingBodiesTest, TheHeaviestBodyInTheViewSetsLineCountsAndLevels)
+{
+    FieldModel model = emptyModel();
+    model.addBody("Star", {GetParam().starX, 300.0f}, 2e30f, 40.0f, 1.0f, DefaultG);
+    model.addBody("Planet", {GetParam().planetX, 300.0f}, 2e27f, 20.0f, 1.0f, DefaultG);
+    model.addBody("Probe", {GetParam().probeX, 200.0f}, 1e3f, 6.0f, 1.0f, DefaultG);
+    EXPECT_EQ(FieldLineCount(model, 0), GetParam().starLines);
+    EXPECT_EQ(FieldLineCount(model, 1), GetParam().planetLines);
+    EXPECT_EQ(FieldLineCount(model, 2), 0);
+    const float V0 = EdgePotential(GetParam().levelsFrom, model);
+    EXPECT_FLOAT_EQ(EquipotentialLevels(model).front(), V0 + std::fabs(V0 / 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, DecidingBodiesTest,
+    ::testing::Values(DecidingCase{"star_in_the_view", 200.0f, 600.0f, 500.0f, 50, 0, 0},
+                      // A star off screen heavier than every body on it gets as many lines as the heaviest there.
+                      DecidingCase{"star_far_left", -5000.0f, 400.0f, 500.0f, 50, 50, 1},
+                      DecidingCase{"star_just_outside", -1.0f, 400.0f, 500.0f, 50, 50, 1},
+                      // Nothing in the view: every body decides, as when the heaviest is in it.
+                      DecidingCase{"nothing_in_the_view", -5000.0f, 900.0f, 2000.0f, 50, 0, 0}),
+    NameFromWhat());
+
+TEST(TraceGravitationalField, APlanetWhoseSunIsFarOffScreenGetsLinesAndContoursInTheView)
+{
+    // The sun a thousand times heavier than the planet, 40 views to the left.
+    FieldModel model = emptyModel();
+    model.addBody("Sun", {-32000.0f, 300.0f}, 2e30f, 40.0f, 1.0f, DefaultG);
+    model.addBody("Planet", {400.0f, 300.0f}, 2e27f, 20.0f, 1.0f, DefaultG);
+    const FieldDrawing drawing = TraceGravitationalField(model, fieldOptions(true, true));
+    int linesInView = 0;
+    for (const FieldLineTrace &line : drawing.fieldLines)
+        linesInView += !OutsideViewport(model, line.points.front()) && line.points.size() > 10;
+    EXPECT_EQ(linesInView, 50);
+    int contoursAroundThePlanet = 0;
+    for (const EquipotentialTrace &contour : drawing.equipotentials)
+        contoursAroundThePlanet += contour.closed && contour.points.front().X == 400.0f;
+    EXPECT_GE(contoursAroundThePlanet, 10);
+}
+
+TEST(TraceGravitationalField, BodiesFarOutsideTheViewSeedNoContours)
+{
+    // Two equal stars three hundred view heights above the view, as a view origin of "OrFracY" -300 puts them.
+    FieldModel model = emptyModel();
+    model.addBody("Star A", {250.0f, -180000.0f}, 2e30f, 60.0f, 20.0f, DefaultG);
+    model.addBody("Star B", {550.0f, -180000.0f}, 2e30f, 60.0f, 20.0f, DefaultG);
+    for (const float level : EquipotentialLevels(model))
+        EXPECT_TRUE(EquipotentialStartsAtLevel(model, level).empty()) << level;
+    const FieldDrawing drawing = TraceGravitationalField(model, fieldOptions(true, true));
+    EXPECT_TRUE(drawing.equipotentials.empty());
+    for (const FieldLineTrace &line : drawing.fieldLines)
+        EXPECT_EQ(line.points.size(), 2u) << "a line starting outside the view ends at its first step";
+}
+
+TEST(TraceEquipotentialLine, AContourRunningFarOutOfTheViewIsTracedBothWaysFromItsStart)
+{
+    // A circle of radius 1150 px round the middle of the 800 x 600 view reaches beyond the view's reach
+    // (800 px past every edge) above and below; it starts on the left, within reach.
+    const FieldModel model = singleStar();
+    const TPointF start{centre.X - 1150.0f, centre.Y};
+    const EquipotentialTrace contour = TraceEquipotentialLine(model, start);
+    EXPECT_FALSE(contour.closed);
+    EXPECT_FALSE(contour.stuck);
+    EXPECT_LT(contour.steps * 0.1f, 2 * std::numbers::pi_v<float> * 1150.0f) << "less than the whole circle";
+    bool above = false, below = false, startInside = false;
+    for (const TPointF p : contour.points) {
+        EXPECT_NEAR(distance(p, centre), 1150.0f, 1.0f);
+        EXPECT_FALSE(BeyondViewReach(model, p));
+        above = above || p.Y < -600.0f;
+        below = below || p.Y > 1200.0f;
+        startInside = startInside || p == start;
+    }
+    EXPECT_TRUE(above && below) << "both arcs through the left of the view";
+    EXPECT_TRUE(startInside);
+}
+
+TEST(TraceGravitationalField, AStopRequestEndsTheTracingAtOnce)
+{
+    const FieldModel model = singleStar();
+    // A circle of radius 250 px: some 15 700 steps.
+    const TPointF start{centre.X, centre.Y + 250.0f};
+    ASSERT_TRUE(TraceEquipotentialLine(model, start).closed);
+    std::stop_source stop;
+    stop.request_stop();
+    const EquipotentialTrace contour = TraceEquipotentialLine(model, start, stop.get_token());
+    EXPECT_FALSE(contour.closed);
+    EXPECT_LE(contour.steps, 4096);
+    // The whole drawing starts no trace.
+    const FieldDrawing drawing = TraceGravitationalField(twoEqualStars(), fieldOptions(true, true), stop.get_token());
+    for (const EquipotentialTrace &traced : drawing.equipotentials)
+        EXPECT_EQ(traced.steps, 0);
+    for (const FieldLineTrace &line : drawing.fieldLines)
+        EXPECT_TRUE(line.points.empty());
 }

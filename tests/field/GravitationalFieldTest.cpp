@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -40,10 +41,17 @@ protected:
 
     TCelObjCollection &collection() { return mainView.MyCelObjCollection; }
 
+    void drawMainView(float degrees)
+    {
+        camera.setAngle(degrees * std::numbers::pi_v<float> / 180);
+        SetPrevScreenPositions(camera, collection(), mainView);
+        DrawBodies(camera, collection(), mainView);
+    }
+
     QImage drawField(bool lines, bool equipotentials)
     {
         collection().Options = fieldOptions(lines, equipotentials);
-        DrawGravitationalField(fieldView, mainView, collection());
+        DrawGravitationalField(fieldView, mainView, camera, collection());
         return fieldView.picture();
     }
 
@@ -118,4 +126,21 @@ TEST_F(GravitationalFieldTest, RedrawingClearsWhatWasDrawnBefore)
     drawField(true, true);
     const QImage picture = drawField(false, false);
     EXPECT_EQ(count(picture, FieldLineColour) + count(picture, EquipotentialColour), 0);
+}
+
+TEST_F(GravitationalFieldTest, ATiltedMainCameraDrawsTheFieldSeenFromStraightAbove)
+{
+    // A planet 150 px north of the star: a tilted camera shows it nearer.
+    TCelObj2D planet("Planet", 0xFF2080FFu);
+    planet.Mass = 2e29f;
+    planet.Radius = 5e6f;
+    planet.ImageScale = 1.0f;
+    planet.PosRelToCentralBody = {0.0, 1.5e8, 0.0};
+    collection().AllCelObj.push_back(std::move(planet));
+    drawMainView(0.0f);
+    const QImage straightDown = drawField(true, true).copy();
+    drawMainView(30.0f);
+    ASSERT_GT(collection().AllCelObj[1].PrevScreenPos.Y - 150.0f, 10.0f) << "the main view shows it foreshortened";
+    EXPECT_EQ(drawField(true, true), straightDown);
+    EXPECT_NE(straightDown.pixel(400, 150), 0xFF000000u) << "the planet 150 px above the star";
 }

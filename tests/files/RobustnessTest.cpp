@@ -55,6 +55,27 @@ TEST(OpenSimulationFile, ChoosesTheReaderByTheExactExtension)
     EXPECT_EQ(sink.only(), "Wrong file format.");
 }
 
+// The command line: ".sim" in any letter case takes the older reader, every other name the .simx reader.
+TEST(OpenSimulationFile, TheCommandLineReadsAnyNameButSimAsSimx)
+{
+    const std::pair<const char *, const char *> copies[] = {
+        {"SunEarth.simx", "EarthYear.SIMX"}, {"SunEarth.simx", "EarthYear.json"}, {"SunEarth.simx", "EarthYear"},
+        {"SunEarth.sim", "Old.sim"},         {"SunEarth.sim", "Old.SIM"},
+    };
+    TempFolder folder;
+    for (const auto &[source, name] : copies) {
+        std::filesystem::copy_file(dataFolder / source, folder.file(name));
+        TSimulationData data;
+        data.Empty();
+        CameraSettings camera;
+        RecordingSink sink;
+        EXPECT_TRUE(OpenSimulationFile(folder.file(name), data, camera, NumberLocale::point(),
+                                       ReaderChoice::SimxUnlessSim))
+            << name << ": " << sink.only();
+        EXPECT_EQ(data.CelObjDataList.size(), 2u) << name;
+    }
+}
+
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingBeside)
 {
     TempFolder folder;

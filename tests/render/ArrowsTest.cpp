@@ -96,3 +96,65 @@ TEST_F(ArrowsTest, NoArrowsWhenNothingAccelerates)
     EXPECT_EQ(countPixelsNot(viewport->picture(), 0xFF000000u), 0);
     EXPECT_EQ(ArrowEndPoint({1, 2, 3}, {1, 0, -1}, 2.0f), (TMYPoint3D{3, 2, 1}));
 }
+
+namespace {
+
+// The Earth at the centre and the Moon 100 pixels to its right, both moving up the screen at about
+// 30 km/s and pulled to the left: relative to the Earth the Moon moves up at 1 km/s and falls towards it.
+class ArrowsInTheViewsFrame : public ArrowsTest {
+protected:
+    void SetUp() override
+    {
+        ArrowsTest::SetUp();
+        addBody("Earth", Red, {0, 0, 0});
+        addBody("Moon", Red, {2.5e8, 0, 0});
+        auto &bodies = collection().AllCelObj;
+        bodies[0].v = {0, 30000, 0};
+        bodies[1].v = {0, 31000, 0};
+        bodies[0].a = {-0.006, 0, 0};
+        bodies[1].a = {-0.0087, 0, 0};
+        SetPrevScreenPositions(camera, collection(), *viewport);
+    }
+    // The longest arrow 32 pixels: 400^2 / 5e4 x 10 for velocities, 400^2 / 1e5 x 20 for accelerations.
+    void draw(ArrowKind kind)
+    {
+        viewport->SetBackground(false);
+        if (kind == ArrowKind::Velocity) {
+            collection().ArrowScaleCorrection = 10.0f;
+            collection().CalcVelocityArrowScaleFactor();
+            DrawVelocityArrows(camera, collection(), *viewport, collection().OrFrac);
+        } else {
+            collection().ArrowScaleCorrection = 20.0f;
+            collection().CalcAccelerationArrowScaleFactor();
+            DrawAccelerationArrows(camera, collection(), *viewport, collection().OrFrac);
+        }
+    }
+    bool lit(int x, int y) { return pixel(x, y) != 0xFF000000u; }
+};
+
+} // namespace
+
+TEST_F(ArrowsInTheViewsFrame, AroundACentralBodyArrowsAreRelativeToIt)
+{
+    collection().CentralCelObj = 0;
+    draw(ArrowKind::Velocity);
+    EXPECT_TRUE(lit(300, 125));    // the Moon's 1 km/s up, the longest arrow
+    EXPECT_FALSE(lit(200, 130));   // the Earth stands still in its own frame
+    draw(ArrowKind::Acceleration);
+    EXPECT_TRUE(lit(275, 150));    // the Moon's fall towards the Earth
+    EXPECT_FALSE(lit(190, 150));
+}
+
+TEST_F(ArrowsInTheViewsFrame, AroundTheCentreOfMassArrowsAreTheBodiesOwnAndTheDrift)
+{
+    draw(ArrowKind::Acceleration);
+    EXPECT_TRUE(lit(185, 150));
+    EXPECT_TRUE(lit(280, 150));
+    // A drift of the centre of mass moves every body across the screen: the arrows add it.
+    auto &bodies = collection().AllCelObj;
+    bodies[0].v = bodies[1].v = {0, 0, 0};
+    collection().CMObj.VelCM = {1000, 0, 0};
+    draw(ArrowKind::Velocity);
+    EXPECT_TRUE(lit(225, 150));
+    EXPECT_TRUE(lit(325, 150));
+}

@@ -3,6 +3,7 @@
 #include "render/CoordinateAxes.h"
 #include "render/DrawtoScreen.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace {
@@ -137,10 +138,10 @@ TEST_F(AxesLayoutTest, TickFromTheNiceScaleAndLabelsInKilometres)
 {
     const AxesLayout layout = LayOutAxes(view(4e11), 40, 16);
     EXPECT_EQ(layout.tick, 5e10);
-    // 17 lines parallel to the y-axis; of those parallel to the x-axis only the 7 that lie on screen.
-    EXPECT_EQ(layout.lines.size(), 17u + 7u);
+    // Of the 17 lines each way only those in the picture: 9 parallel to the y-axis, 7 to the x-axis.
+    EXPECT_EQ(layout.lines.size(), 9u + 7u);
     // Every second line is labelled, 100 pixels apart; those at the edges are left out.
-    EXPECT_EQ(texts(layout), (std::vector<std::string>{"-1E8", "y / km", "x / km", "1E8", "-1E8", "1E8"}));
+    EXPECT_EQ(texts(layout), (std::vector<std::string>{"-1E8", "1E8", "y / km", "x / km", "-1E8", "1E8"}));
     const auto *x = find(layout, "1E8", 600 - 20);
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->box, QRectF(580, 300 - 16 - 5, 40, 16));
@@ -180,10 +181,86 @@ TEST_F(AxesLayoutTest, EdgeOnTheLinesParallelToTheXAxisCollapseOntoIt)
         EXPECT_TRUE(std::isfinite(line.a.X) && std::isfinite(line.a.Y) && std::isfinite(line.b.X));
         onAxis += std::fabs(line.a.Y - 300) < 0.5 && std::fabs(line.b.Y - 300) < 0.5 ? 1 : 0;
     }
-    // All 17 lines parallel to the x-axis are drawn now, each on the axis.
-    EXPECT_EQ(layout.lines.size(), 34u);
-    EXPECT_GE(onAxis, 17);
+    // Every line lies on the axis: the 17 parallel to the y-axis, and the 13 parallel to the x-axis that
+    // lie in front of the camera (those from -5 tick on lie behind it).
+    EXPECT_EQ(layout.lines.size(), 17u + 13u);
+    EXPECT_EQ(onAxis, 30);
     AxesView noDistance = view(4e11);
     noDistance.camera.d = 0;
     EXPECT_TRUE(LayOutAxes(noDistance, 40, 16).lines.empty());
+}
+
+namespace {
+
+// A view origin panned far off (a file may say so): what the picture shows of the grid, 100 pixels a tick.
+struct FarOrigin {
+    TPointF orFrac;
+    double degrees;
+    size_t linesAlongY;  // parallel to the y-axis
+    size_t linesAlongX;
+};
+
+class AxesFarOff : public AxesLayoutTest, public testing::WithParamInterface<FarOrigin> {};
+
+} // namespace
+
+// A view 4000 km wide, in singles exactly as the camera narrows it: a tick of 500 km is 100 pixels.
+constexpr double ExactScale = 4e6;
+
+TEST_P(AxesFarOff, OnlyTheLinesInThePictureInTheirPlaces)
+{
+    const FarOrigin far = GetParam();
+    const AxesLayout layout = LayOutAxes(view(ExactScale, far.orFrac, 800, 600, far.degrees), 40, 16);
+    std::vector<double> columns, rows;  // of the lines parallel to the y- and to the x-axis
+    for (const auto &line : layout.lines) {
+        for (TPointF p : {line.a, line.b}) {
+            EXPECT_TRUE(p.X >= -1 && p.X <= 801 && p.Y >= -1 && p.Y <= 601) << p.X << ", " << p.Y;
+        }
+        if (line.a.X == line.b.X)
+            columns.push_back(line.a.X);
+        else
+            rows.push_back(line.a.Y);
+    }
+    EXPECT_EQ(columns.size(), far.linesAlongY);
+    EXPECT_EQ(rows.size(), far.linesAlongX);
+    // Straight down, the lines keep a tick apart however far the origin lies.
+    for (auto *places : {&columns, &rows}) {
+        std::sort(places->begin(), places->end());
+        for (size_t k = 1; far.degrees == 0 && k < places->size(); ++k)
+            EXPECT_NEAR((*places)[k] - (*places)[k - 1], 100.0, 1e-3);
+    }
+    for (const auto &label : layout.labels)
+        EXPECT_TRUE(label.box.intersects(QRectF(0, 0, 800, 600))) << label.text;
+    // The x-axis's labels name the lines parallel to the y-axis: none without them.
+    size_t xLabels = 0;
+    for (const auto &label : layout.labels)
+        xLabels += label.alignment == (Qt::AlignLeft | Qt::AlignVCenter) && label.text != "x / km" && label.text != "y / km";
+    EXPECT_TRUE(far.linesAlongY > 0 || xLabels == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Origins, AxesFarOff,
+    testing::Values(FarOrigin{{2e4f, 0.5f}, 0, 9, 7},     // 16 million pixels to the right
+                    FarOrigin{{1e7f, 0.5f}, 0, 9, 7},     // 8 billion: 48 s for one frame once
+                    FarOrigin{{0.5f, 1e7f}, 0, 9, 7},
+                    FarOrigin{{-1e7f, -1e7f}, 0, 9, 7},
+                    // Tilted, the lines parallel to the y-axis run to a vanishing point 8 billion pixels
+                    // away: in the picture they would lie closer than a pixel, so none is drawn. Of those
+                    // parallel to the x-axis, the grid reaches the picture up to 2 ticks beyond the axis.
+                    FarOrigin{{1e7f, 0.5f}, 30, 0, 5},
+                    // Doubles cannot place a line within a pixel 1e30 view widths away: no grid.
+                    FarOrigin{{1e30f, 0.5f}, 0, 0, 0},
+                    FarOrigin{{0.5f, -1e30f}, 30, 0, 0}));
+
+TEST_F(AxesLayoutTest, AFarOffOriginWritesTheLabelsThatFallInThePicture)
+{
+    const AxesLayout layout = LayOutAxes(view(ExactScale, {1e7f, 0.5f}), 40, 16);
+    // The y-axis and its labels lie 8 billion pixels to the right; of the x-axis's, every second line's
+    // 4E10 km out, 1000 km apart, at x = 0 ... 800.
+    EXPECT_EQ(texts(layout), (std::vector<std::string>{"x / km", "-4E10", "-4E10", "-4E10"}));
+    // With ticks of a twelfth of the view the grid ends 8.3 million view widths out, short of the picture:
+    // no line, and no axis name without its axis.
+    const AxesLayout shortOf = LayOutAxes(view(6e6, {1e7f, 0.5f}), 40, 16);
+    EXPECT_TRUE(shortOf.lines.empty());
+    EXPECT_TRUE(shortOf.labels.empty());
 }

@@ -1,9 +1,13 @@
 #include "RenderFixture.h"
 
+#include "render/DrawingScene.h"
 #include "render/DrawtoScreen.h"
 #include "render/GradientCircle.h"
+#include "render/RunLoopDrawing.h"
 
+#include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -55,19 +59,10 @@ TEST(TrailColour, DarkerOnlyNoticeablyBelowThePlane)
     EXPECT_EQ(TrailColour(Orange, 5e9, 1e12).rgba(), Orange);
 }
 
-TEST_F(DrawTrailsTest, NoSegmentForABodyAtTheNearPlane)
-{
-    addBody("B", Orange, {0, 0, 0});
-    start();
-    tick(0, {0, metres(40), camera.d * 0.995});
-    EXPECT_EQ(countPixelsNot(viewport->picture(), 0xFF000000u), 0);
-}
-
 TEST_F(DrawTrailsTest, RedrawReplaysStoredPositionsOverAFreshBackground)
 {
     collection().Options.ShowTrails = true;
     addBody("B", Orange, {0, 0, 0});
-    collection().AllCelObj[0].PositionStorage.WriteToArray({0, 0, 0});
     for (int k = 1; k <= 40; ++k)
         moveBody(0, {metres(k), 0, 0});
     {
@@ -87,7 +82,6 @@ TEST_F(DrawTrailsTest, RedrawWithOneStoredPositionDrawsNoSegment)
 {
     collection().Options.ShowTrails = true;
     addBody("B", Orange, {0, 0, 0});
-    collection().AllCelObj[0].PositionStorage.WriteToArray({0, 0, 0});
     RedrawViewport(camera, collection(), *viewport);
     EXPECT_EQ(countPixelsNot(viewport->picture(), 0xFF000000u), 0);
 }
@@ -176,4 +170,107 @@ TEST_F(DrawTrailsTest, LinesFromTheCentreOfMassInTheBodysColour)
     DrawLinesFromCM(collection(), *viewport);
     EXPECT_EQ(pixel(250, 150), 0xFF2060FFu);
     EXPECT_EQ(pixel(150, 150), 0xFF000000u);
+}
+
+namespace {
+
+// Seen at 75 degrees from 0.2 view widths, the plane's points below y = -0.207 view widths lie behind the
+// camera. Each road draws one segment or drop line from a point in front to one behind it: the visible
+// part runs from the point in front towards the near plane, never to the mirrored image of the point behind.
+enum class Road { Tick, Redraw, DropLine };
+
+struct NearPlaneCase {
+    Road road;
+    QPoint lit;   // on the line's true course
+    QPoint dark;  // where the line to the mirrored point would run
+};
+
+class TrailsAtTheNearPlane : public DrawTrailsTest, public testing::WithParamInterface<NearPlaneCase> {};
+
+} // namespace
+
+TEST_P(TrailsAtTheNearPlane, RunFromThePointInFrontTowardsThePlane)
+{
+    camera.setAngle(static_cast<float>(75 * std::numbers::pi / 180));
+    camera.d = static_cast<float>(0.2 * Scale);
+    collection().Options.ShowTrails = true;
+    const TMYPoint3D behind{0, -0.4 * Scale, 0}, front{0, 0.1 * Scale, 0};  // on screen at y 105.6 and 143.0
+    switch (GetParam().road) {
+    case Road::Tick:
+        addBody("B", Orange, behind);
+        start();
+        tick(0, front);
+        break;
+    case Road::Redraw:
+        addBody("B", Orange, behind);
+        moveBody(0, front);
+        RedrawViewport(camera, collection(), *viewport);
+        break;
+    case Road::DropLine: {
+        // 1 view width above the origin: behind the camera, with its foot at the origin in front of it.
+        DrawingScene scene(viewport->picture());
+        scene.painter().setPen(QPen(QColor::fromRgba(Orange), 1));
+        DrawOrbitProjection({0, 0, Scale}, camera, collection(), *viewport, scene.painter());
+        break;
+    }
+    }
+    EXPECT_EQ(pixel(GetParam().lit.x(), GetParam().lit.y()), Orange);
+    EXPECT_EQ(pixel(GetParam().dark.x(), GetParam().dark.y()), 0xFF000000u);
+    // Nothing but the line down the column of x = 0: no line across the view.
+    int elsewhere = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            elsewhere += std::abs(x - 200) > 1 && pixel(x, y) != 0xFF000000u ? 1 : 0;
+    EXPECT_EQ(elsewhere, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, TrailsAtTheNearPlane,
+                         testing::Values(NearPlaneCase{Road::Tick, {200, 200}, {200, 120}},
+                                         NearPlaneCase{Road::Redraw, {200, 200}, {200, 120}},
+                                         NearPlaneCase{Road::DropLine, {200, 100}, {200, 200}}),
+                         [](const auto &info) {
+                             return std::string(info.param.road == Road::Tick     ? "Tick"
+                                                : info.param.road == Road::Redraw ? "Redraw"
+                                                                                  : "DropLine");
+                         });
+
+// The Moon circling the Earth at a 192-s step turns 48 degrees of its orbit per tick. Its trail is the
+// circle all the same, drawn tick by tick and replayed alike after a view change.
+TEST_F(DrawTrailsTest, AFastMoonsTrailIsItsCircleLiveAndReplayed)
+{
+    TCelObjCollection &c = collection();
+    c.AddCelObjToCollection({"Earth", "5.972e24", "6371", "0", "0", "0", "0", "0", "0", "1", Orange},
+                            NumberLocale::point());
+    c.AddCelObjToCollection({"Moon", "7.342e22", "1737.4", "363300", "0", "0", "0", "1053.8", "0", "1", Orange},
+                            NumberLocale::point());
+    c.DeltaT = 192;
+    c.Options.ShowTrails = true;
+    c.Initialize(400, 300);
+    c.TransformPositionsToCentralBodyRelative(c.CentralCelObj);
+    start();
+    for (int tick = 0; tick < 9; ++tick)  // a little more than one month
+        ASSERT_FALSE(RunAndDrawTick(camera, c, *viewport).failed());
+    // The Moon circles the centre of mass at 363 300 km x M_Earth / (M_Earth + M_Moon): 143.6 pixels.
+    const double radius = 363300e3 * 5.972e24 / (5.972e24 + 7.342e22) * 400 / Scale;
+    const QImage live = viewport->picture().copy();
+    int onTheMoonsTrail = 0;
+    double farthestOff = 0;  // a chord of 48 degrees would pass 12 pixels inside the circle
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const double r = std::hypot(x - 200.0, y - 150.0);
+            if (live.pixel(x, y) == 0xFF000000u || r < 10)  // the Earth's own circle has 1.8 pixels
+                continue;
+            ++onTheMoonsTrail;
+            farthestOff = std::max(farthestOff, std::fabs(r - radius));
+        }
+    EXPECT_LT(farthestOff, 1.5);
+    EXPECT_GT(onTheMoonsTrail, 600);  // the whole circle: 2 pi x 143.6 pixels
+    // The replay draws the same circle pixel for pixel. (Within the Earth's circle of 1.8 pixels, segments
+    // shorter than a pixel join differently in one polyline and in one per tick.)
+    RedrawViewport(camera, c, *viewport);
+    int differ = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            differ += std::hypot(x - 200.0, y - 150.0) >= 10 && viewport->picture().pixel(x, y) != live.pixel(x, y);
+    EXPECT_EQ(differ, 0);
 }

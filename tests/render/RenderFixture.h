@@ -41,6 +41,7 @@ protected:
         body.Radius = radius;
         body.ImageScale = imageScale;
         body.NewPos = body.PrevPos = body.PosRelToCentralBody = position;
+        body.PositionStorage.WriteToArray(position);  // the first trail sample, as a preparation stores it
         collection().AllCelObj.push_back(std::move(body));
         return collection().AllCelObj.back();
     }

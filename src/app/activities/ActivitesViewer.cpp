@@ -88,12 +88,21 @@ void ActivitesViewer::HandleUrlClick(const QString &target)
         PendingLinkFile = target;
 }
 
+// Pages link to their own activity's files; "../" or a link beside the folder could show any file of the
+// machine, so a target must lie inside the activity folder (sub-folders included) once links are resolved.
+static bool LiesInsideFolder(const QString &path, const QString &folder)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    return !target.isEmpty() && !root.isEmpty() && target.startsWith(root + QLatin1Char('/'));
+}
+
 void ActivitesViewer::TimerHTMLTimer()
 {
     if (PendingLinkFile.isEmpty())
         return;
     const QString path = m_panel->ActivityFolder + PendingLinkFile;
-    if (QFileInfo(path).isFile()) {
+    if (QFileInfo(path).isFile() && LiesInsideFolder(path, m_panel->ActivityFolder)) {
         if (PendingLinkFile == QLatin1String("Hint1.html") || PendingLinkFile == QLatin1String("Hint2.html")) {
             m_hint->showHint(path, window());
         } else if (m_panel->loadPage(path)) {

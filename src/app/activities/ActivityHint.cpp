@@ -1,7 +1,6 @@
 #include "app/activities/ActivityHint.h"
 
 #include "app/activities/TMyHtPanel.h"
-#include "app/themes/ThemeLook.h"
 
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -11,6 +10,8 @@ TFormActivityHint::TFormActivityHint(QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_panel(new TMyHtPanel(this))
 {
+    // Made without a parent, to keep the default look, it must not keep the program running on its own.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QString());
     setFixedSize(640, 480);
     auto *layout = new QVBoxLayout(this);
@@ -22,7 +23,6 @@ TFormActivityHint::TFormActivityHint(QWidget *parent)
 
 void TFormActivityHint::showHint(const QString &file, const QWidget *centreOn)
 {
-    ApplyThemeAt(*this, ThemedWindow::ActivityHint, ThemeMoment::Shown);
     m_panel->loadPage(file);
     if (centreOn) {
         const QRect frame = centreOn->frameGeometry();

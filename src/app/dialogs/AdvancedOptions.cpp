@@ -44,7 +44,9 @@ bool applyInterval(ProgramState &state, const std::string &text)
         InfoErrorDialog(IntervalTooShortMessage);
         return false;
     }
-    c.InterMedPosInterval = state.SimulationData.InterMedPosInterval = static_cast<float>(seconds);
+    // An unchanged interval leaves the set-up's own, which may ask for the computed default.
+    if (static_cast<float>(seconds) != c.InterMedPosInterval)
+        c.InterMedPosInterval = state.SimulationData.InterMedPosInterval = static_cast<float>(seconds);
     return true;
 }
 

@@ -52,5 +52,6 @@ struct AdvancedOptionsOutcome {
 // least 1 s); G (refused unless a number above 0; a new G recomputes the constant time step); the arrow
 // correction (both arrow factors follow it, so each arrow carries it once); the bodies' periodic
 // positions and the first ten PeriodicPositionFlags; the field switches, unless disabled; the integrator,
-// which the next tick runs. A value whose text the user left as shown keeps its exact old value.
+// which the next tick runs. A value whose text the user left as shown keeps its exact old value; an
+// interval left so stays out of the set-up record, whose 0 asks for the computed default.
 AdvancedOptionsOutcome ApplyAdvancedOptions(ProgramState &state, const AdvancedOptionsForm &chosen);

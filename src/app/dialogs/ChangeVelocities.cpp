@@ -1,6 +1,7 @@
 #include "app/dialogs/ChangeVelocities.h"
 
 #include "app/themes/ThemeLook.h"
+#include "input/ModalDialogs.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -29,8 +30,7 @@ bool userFocusChange(const QEvent *event)
 } // namespace
 
 TFormChangeVel::TFormChangeVel(TCelObjCollection &collection, NumberLocale locale, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, ModalDialogFlags)
     , m_collection(collection)
     , m_edits(locale)
 {

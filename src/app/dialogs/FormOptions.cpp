@@ -2,6 +2,7 @@
 
 #include "app/themes/ThemeLook.h"
 #include "input/BodyPictures.h"
+#include "input/ModalDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,8 +99,7 @@ private:
 };
 
 TOptionsForm::TOptionsForm(ProgramState &state, bool fieldOptionsEnabled, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, ModalDialogFlags)
     , m_state(state)
     , m_fieldOptionsEnabled(fieldOptionsEnabled)
 {

@@ -55,18 +55,60 @@ FieldPanel::FieldPanel(TViewport2D &fieldViewport, NumberLocale locale, QWidget 
     resize(static_cast<int>(fieldViewport.width()), static_cast<int>(fieldViewport.height()));
 }
 
-void FieldPanel::drawField(const TViewport2D &mainViewport, const TCelObjCollection &collection)
+FieldPanel::~FieldPanel() { stopTracing(); }
+
+void FieldPanel::drawField(const TViewport2D &mainViewport, const TCamera2D &camera,
+                           const TCelObjCollection &collection)
 {
     m_memo->hide();
-    m_model = DrawGravitationalField(m_viewport, mainViewport, collection);
+    stopTracing();
+    m_bodies = FieldBodiesFromAbove(camera, collection, mainViewport.BodyImages, m_viewport.width(),
+                                    m_viewport.height());
     m_options = collection.Options;
+    PaintGravitationalField(m_viewport, FieldDrawing(), m_bodies.images);
     update();
+    setCursor(Qt::BusyCursor);
+    const int number = ++m_drawingNumber;
+    m_tracer = std::jthread([this, number, model = m_bodies.model, options = m_options](std::stop_token stop) {
+        m_traced = TraceGravitationalField(model, options, stop);
+        if (!stop.stop_requested())
+            QMetaObject::invokeMethod(this, [this, number] { linesTraced(number); }, Qt::QueuedConnection);
+    });
+}
+
+void FieldPanel::linesTraced(int drawingNumber)
+{
+    // Lines of a drawing stopped since are not this one's.
+    if (drawingNumber == m_drawingNumber)
+        finishDrawing();
+}
+
+void FieldPanel::finishDrawing()
+{
+    if (!m_tracer.joinable())
+        return;
+    m_tracer.join();
+    PaintGravitationalField(m_viewport, *m_traced, m_bodies.images);
+    m_traced.reset();
+    unsetCursor();
+    update();
+}
+
+void FieldPanel::stopTracing()
+{
+    if (m_tracer.joinable()) {
+        m_tracer.request_stop();
+        m_tracer.join();
+    }
+    m_traced.reset();
+    unsetCursor();
 }
 
 void FieldPanel::clear()
 {
     m_memo->hide();
-    m_model = FieldModel();
+    stopTracing();
+    m_bodies = FieldBodies();
     m_options = TCollectionOptions();
     m_viewport.SetBackground(false);
     update();
@@ -76,7 +118,7 @@ void FieldPanel::ViewportMouseDown(QPointF p)
 {
     m_memo->hide();
     const auto lines =
-        FieldReadoutAt(m_model, m_options, {static_cast<float>(p.x()), static_cast<float>(p.y())}, m_locale);
+        FieldReadoutAt(m_bodies.model, m_options, {static_cast<float>(p.x()), static_cast<float>(p.y())}, m_locale);
     if (lines.empty())
         return;
     QStringList texts;

@@ -4,11 +4,12 @@
 #include "core/GraphRecording.h"
 #include "core/MessageSink.h"
 #include "files/OpenSaveJSON.h"
-#include "files/SimulationFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,9 +36,21 @@ void clearSimulation(ProgramState &state)
     state.MainViewport.SyncBodyImages(c);
 }
 
+// The record Open reads a file into: the set-up emptied, with the origin in the middle, the second view
+// at the main view's scale and arrows uncorrected; a file that leaves a value out keeps these.
+TSimulationData recordForOpen(const TSimulationData &current)
+{
+    TSimulationData record = current;
+    record.Empty();
+    record.OrFrac = {0.5f, 0.5f};
+    record.SecondViewportScale = 0.0f;
+    record.ArrowScaleCorrection = 1.0f;
+    return record;
+}
+
 std::vector<std::string> centralBodyChoices(const TSimulationData &setup)
 {
-    std::vector<std::string> choices{"Center of mass"};
+    std::vector<std::string> choices{CenterOfMassChoice};
     for (const auto &body : setup.CelObjDataList)
         choices.push_back(body.aName);
     return choices;
@@ -46,6 +59,15 @@ std::vector<std::string> centralBodyChoices(const TSimulationData &setup)
 } // namespace
 
 QString CaptionFor(const QString &path) { return QStringLiteral("Zentavo - ") + QFileInfo(path).completeBaseName(); }
+
+QString SetupName(const QString &caption)
+{
+    QString name = caption;
+    const QString prefix = QStringLiteral("Zentavo - ");
+    if (const qsizetype at = name.indexOf(prefix); at >= 0)
+        name.remove(at, prefix.size());
+    return name;
+}
 
 SetupControls NewSimulation(ProgramState &state)
 {
@@ -60,6 +82,9 @@ SetupControls NewSimulation(ProgramState &state)
     state.SimulationData.OrFrac = {0.5f, 0.5f};
     state.SimulationData.SecondViewportScale = 0.0f;
     state.SimulationData.ArrowScaleCorrection = 1.0f;
+    // The step constant and the interval of the simulation before would give the new bodies its pace.
+    state.SimulationData.DeltaTConstant = 0.0;
+    state.SimulationData.InterMedPosInterval = 0.0f;
     state.MainViewport.WhiteBackground = false;
     state.MainViewport.SetBackground(false);
     ApplyNewSimulationSwitches(c.Options);
@@ -73,38 +98,27 @@ SetupControls NewSimulation(ProgramState &state)
     return controls;
 }
 
-void ResetForOpen(ProgramState &state, BackgroundChoice background)
+OpenedFile ReadSimulation(const ProgramState &state, const QString &path, ReaderChoice choice)
+{
+    OpenedFile file{false, recordForOpen(state.SimulationData), CameraSettings{}};
+    file.read = OpenSimulationFile(path.toStdString(), file.setup, file.camera, state.locale, choice);
+    return file;
+}
+
+SetupControls TakeOpenedFile(ProgramState &state, OpenedFile file, BackgroundChoice background)
 {
     clearSimulation(state);
-    state.SimulationData.OrFrac = {0.5f, 0.5f};
-    state.SimulationData.SecondViewportScale = 0.0f;
-    state.SimulationData.ArrowScaleCorrection = 1.0f;
+    state.SimulationData = std::move(file.setup);
     TCelObjCollection &c = state.collection();
     c.SimFromFile = true;
     c.OrFrac = {0.5f, 0.5f};
     state.MainViewport.SetBackground(false);
     if (background == BackgroundChoice::DrawNew)
         drawBackgroundNumber(state);
-}
-
-OpenOutcome OpenSimulation(ProgramState &state, const QString &path)
-{
-    OpenOutcome outcome;
-    outcome.caption = CaptionFor(path);
-    CameraSettings camera;
-    const std::string file = path.toStdString();
-    outcome.read = OpenSimulationFile(file, state.SimulationData, camera, state.locale);
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix != QStringLiteral("simx") && suffix != QStringLiteral("sim"))
-        outcome.caption = UntitledCaption;
-    if (outcome.read) {
-        state.Camera.d = camera.d;
-        state.Camera.Theta = camera.Theta;
-        state.Camera.setAngle(camera.Phi);
-    }
-    // The reset state, or the file's set-up, shows either way.
-    outcome.controls = ControlsFromSetup(state);
-    return outcome;
+    state.Camera.d = file.camera.d;
+    state.Camera.Theta = file.camera.Theta;
+    state.Camera.setAngle(file.camera.Phi);
+    return ControlsFromSetup(state);
 }
 
 SetupControls ControlsFromSetup(const ProgramState &state)
@@ -112,7 +126,9 @@ SetupControls ControlsFromSetup(const ProgramState &state)
     const TSimulationData &setup = state.SimulationData;
     const TCollectionOptions &o = setup.Options;
     SetupControls controls;
-    controls.angleDegrees = static_cast<int>(std::nearbyint(state.Camera.Phi * 180.0 / M_PI));
+    // The box holds 0 to 90 degrees; a file's angle beyond them (or none) has no int to cast to.
+    const double degrees = state.Camera.Phi * 180.0 / M_PI;
+    controls.angleDegrees = degrees > 0.0 ? static_cast<int>(std::nearbyint(std::min(degrees, 90.0))) : 0;
     controls.velCMx = setup.VelCMx;
     controls.velCMy = setup.VelCMy;
     controls.velCMz = setup.VelCMz;
@@ -135,19 +151,15 @@ SetupControls ControlsFromSetup(const ProgramState &state)
 
 QString ProposedSaveName(const QString &caption, const UserFolders &folders)
 {
-    QString name = caption;
-    const QString prefix = QStringLiteral("Zentavo - ");
-    if (const qsizetype at = name.indexOf(prefix); at >= 0)
-        name.remove(at, prefix.size());
-    return folders.mySimulationsFolder() + QLatin1Char('/') + name;
+    return folders.mySimulationsFolder() + QLatin1Char('/') + SetupName(caption);
 }
 
-SaveOutcome SaveSimulation(ProgramState &state, const QString &path)
+SaveOutcome SaveSimulation(ProgramState &state, const QString &path, const UserFolders &folders)
 {
     SaveOutcome outcome;
     if (!state.hasSimulation())
         return outcome;
-    if (UserFolders::isReadOnlyLevel(QFileInfo(path).absolutePath())) {
+    if (folders.isReadOnlyLevel(QFileInfo(path).absolutePath())) {
         InfoWarningDialog("You can not save in this folder.\rUse \"My Simulations\".");
         return outcome;
     }
@@ -156,4 +168,18 @@ SaveOutcome SaveSimulation(ProgramState &state, const QString &path)
     if (outcome.saved)
         outcome.caption = CaptionFor(path);
     return outcome;
+}
+
+bool MayDiscardSetup(const QString &name, const std::function<bool()> &save)
+{
+    const QString question = QCoreApplication::translate("FileCommands", "Save changes to \"%1\"?").arg(name);
+    switch (SaveDiscardCancelDialog(question.toStdString())) {
+    case MessageSink::Answer::Save:
+        return save();
+    case MessageSink::Answer::Discard:
+        return true;
+    case MessageSink::Answer::Cancel:
+        break;
+    }
+    return false;
 }

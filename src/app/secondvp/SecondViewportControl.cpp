@@ -31,7 +31,7 @@ SecondViewportControl::SecondViewportControl(ProgramState &state, SimulationPage
 void SecondViewportControl::closeWindow()
 {
     if (m_window)
-        m_window->hide();
+        m_window->forgetSimulation();
 }
 
 void SecondViewportControl::showAfterConfirm()
@@ -81,8 +81,8 @@ bool SecondViewportControl::windowShows() const { return m_window && m_window->i
 
 void SecondViewportControl::tickDrawn()
 {
-    if (windowShows())
-        m_window->drawTick();
+    if (m_window)
+        m_window->tick();
 }
 
 void SecondViewportControl::cameraChanged()

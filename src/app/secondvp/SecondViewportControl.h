@@ -14,8 +14,8 @@ class TFormSecondVP;
 
 // What the main window does with the second window: the drawer's "Show" switch, the window made on the
 // first confirmation that asks for it and shown again at each, closed by New, Open and the next
-// confirmation, hidden while another tab than "Simulation" is open, drawn after every tick and redrawn
-// after a camera change. User-interface thread only.
+// confirmation, hidden while another tab than "Simulation" is open (shown again with its trails), fed
+// every tick and redrawn after a camera change. User-interface thread only.
 class SecondViewportControl : public QObject {
     Q_OBJECT
 public:

@@ -113,12 +113,25 @@ void TFormSecondVP::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The window system showing the window again (after a minimise) is no new show: the view stays.
-    if (!event->spontaneous())
+    if (event->spontaneous())
+        return;
+    // Shown again for the same simulation (after another tab or the close button): the copies keep the
+    // trails they followed while hidden, and only the picture is drawn again.
+    if (m_followsSimulation)
+        redraw();
+    else
         FormShow();
+}
+
+void TFormSecondVP::forgetSimulation()
+{
+    hide();
+    m_followsSimulation = false;
 }
 
 void TFormSecondVP::FormShow()
 {
+    m_followsSimulation = true;
     // The view fills the window.
     m_viewport->setSize(float(width()), float(height()));
     InitializeViewport(m_state.MainViewport, *m_viewport, m_centralBody.currentIndex());
@@ -155,8 +168,14 @@ void TFormSecondVP::BtnZoomOutClick()
     m_view->update();
 }
 
-void TFormSecondVP::drawTick()
+void TFormSecondVP::tick()
 {
+    if (!m_followsSimulation)
+        return;
+    if (!isVisible()) {
+        FollowSecondViewTick(m_state.MainViewport, *m_viewport);
+        return;
+    }
     DrawSecondViewTick(m_state.Camera, m_state.MainViewport, *m_viewport);
     m_view->update();
 }

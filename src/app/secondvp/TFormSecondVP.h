@@ -22,9 +22,10 @@ QString SecondWindowCaption(const TCelObjCollection &main);
 
 // The small always-on-top window that shows the simulation from a chosen body (the second viewport), with
 // its own zoom buttons on a rounded plate in the upper-left corner. It owns the second viewport; the
-// main window owns the window, which closing only hides. Every show rebuilds the copies of the bodies for
-// the body the main window's list "Central Body" names at that moment. User-interface thread only; the
-// viewport's destructor waits for its axes tasks.
+// main window owns the window, which closing only hides. The first show for a simulation builds the copies
+// of the bodies for the body the main window's list "Central Body" names at that moment; they follow every
+// tick of that simulation, hidden or not, so that a later show has the whole trails. User-interface thread
+// only; the viewport's destructor waits for its axes tasks.
 class TFormSecondVP : public QWidget {
     Q_OBJECT
 public:
@@ -40,8 +41,10 @@ public:
 
     void BtnZoomInClick();
     void BtnZoomOutClick();
-    // After each main tick while the window shows.
-    void drawTick();
+    // New, Open and a confirmation: the window goes, and its next show builds the copies afresh.
+    void forgetSimulation();
+    // After each main tick: drawn while the window shows, only followed while it is hidden.
+    void tick();
     // After the camera changed: the whole view again.
     void redraw();
 
@@ -57,4 +60,5 @@ private:
     const QComboBox &m_centralBody;
     std::unique_ptr<TViewport2D> m_viewport;
     ViewportWidget *m_view;
+    bool m_followsSimulation = false;  // the copies belong to the simulation on screen
 };

@@ -1,5 +1,7 @@
 #include "app/services/FileDialogService.h"
 
+#include "input/ModalDialogs.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -13,8 +15,7 @@ const FileDialogSpec SaveImageDialog{FileDialogSpec::Kind::Save, QStringLiteral(
 QString QtFileDialogService::choose(const FileDialogSpec &request, const QString &initialPath, QWidget *parent)
 {
     QFileDialog dialog(parent);
-    // Above the help and hint windows, which stay on top of the main window.
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    KeepAboveStayOnTopWindows(dialog);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (request.kind == FileDialogSpec::Kind::Open) {

@@ -1,21 +1,53 @@
 #include "app/services/MessageBoxSink.h"
 
+#include "input/ModalDialogs.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
+
+namespace {
+
+QString lines(const std::string &text)
+{
+    QString shown = QString::fromStdString(text);
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+} // namespace
 
 void MessageBoxSink::show(Kind kind, const std::string &text)
 {
-    QString lines = QString::fromStdString(text);
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const auto icon = kind == Kind::Error     ? QMessageBox::Critical
                       : kind == Kind::Warning ? QMessageBox::Warning
                                               : QMessageBox::Information;
     const QString caption = kind == Kind::Error     ? QStringLiteral("Error")
                             : kind == Kind::Warning ? QStringLiteral("Warning")
                                                     : QStringLiteral("Information");
-    QMessageBox box(icon, caption, lines, QMessageBox::Ok, m_parent);
+    QMessageBox box(icon, caption, lines(text), QMessageBox::Ok, m_parent);
     box.setDefaultButton(QMessageBox::Ok);
-    // The help, hint and update windows stay on top of the main window; a message that blocks the program
-    // until it is answered must not open hidden behind them.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    KeepAboveStayOnTopWindows(box);
     box.exec();
+}
+
+MessageSink::Answer MessageBoxSink::askSaveDiscardCancel(const std::string &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Zentavo"), lines(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
+    // The desktop's own words for these buttons vary ("Close without Saving"); the question names them.
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("MessageBoxSink", "Save"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("MessageBoxSink", "Discard"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("MessageBoxSink", "Cancel"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    KeepAboveStayOnTopWindows(box);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Answer::Save;
+    case QMessageBox::Discard:
+        return Answer::Discard;
+    default:
+        return Answer::Cancel;
+    }
 }

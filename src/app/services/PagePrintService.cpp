@@ -1,5 +1,7 @@
 #include "app/services/PagePrintService.h"
 
+#include "input/ModalDialogs.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -8,6 +10,7 @@
 bool PagePrintService::choosePrinter(QPrinter &printer, QWidget *parent)
 {
     QPrintDialog dialog(&printer, parent);
+    KeepAboveStayOnTopWindows(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

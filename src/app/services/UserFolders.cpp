@@ -11,6 +11,7 @@
 namespace {
 
 const char *const levels[] = {"Basic", "Intermediate", "Advanced", "My Simulations"};
+const char *const readOnlyLevels[] = {"Basic", "Intermediate", "Advanced"};
 
 void copyMissing(const QString &from, const QString &to)
 {
@@ -23,6 +24,19 @@ void copyMissing(const QString &from, const QString &to)
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::copy(source, target);
     }
+}
+
+// The folder as the disk has it: links and ".." resolved, where it exists.
+QString resolvedFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool isInside(const QString &folder, const QString &outer)
+{
+    return folder == outer || folder.startsWith(outer + QLatin1Char('/'));
 }
 
 } // namespace
@@ -47,11 +61,13 @@ void UserFolders::ensureActivities(const QString &sourceFolder) const
         copyMissing(sourceFolder, activitiesFolder());
 }
 
-bool UserFolders::isReadOnlyLevel(const QString &folder)
+bool UserFolders::isReadOnlyLevel(const QString &folder) const
 {
-    for (const char *level : {"Basic", "Intermediate", "Advanced"})
-        if (folder.contains(QLatin1String(level), Qt::CaseInsensitive))
-            return true;
+    const QString chosen = resolvedFolder(folder);
+    for (const QString &activities : {activitiesFolder(), InstalledActivitiesFolder()})
+        for (const char *level : readOnlyLevels)
+            if (isInside(chosen, resolvedFolder(activities + QLatin1Char('/') + QLatin1String(level))))
+                return true;
     return false;
 }
 

@@ -20,8 +20,10 @@ public:
     // (when it exists) without ever replacing a file the user already has.
     void ensureActivities(const QString &sourceFolder) const;
 
-    // The levels a user may not save into.
-    static bool isReadOnlyLevel(const QString &folder);
+    // The activity levels "Basic", "Intermediate" and "Advanced", of the user's activities and of those
+    // installed with the program, and what lies inside them: the user may not save there. Other folders
+    // are free whatever their names.
+    bool isReadOnlyLevel(const QString &folder) const;
 
 private:
     QString m_dataRoot;

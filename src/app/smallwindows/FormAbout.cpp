@@ -5,6 +5,7 @@
 #include "app/themes/ThemeLook.h"
 #include "app/window/Pictures.h"
 #include "core/Version.h"
+#include "input/ModalDialogs.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -37,8 +38,7 @@ QPixmap aboutPicture()
 } // namespace
 
 TAboutForm::TAboutForm(const QUrl &makerAddress, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+    : QDialog(mainWindow, ModalDialogFlags)
     , Picture(new QLabel(this))
     , Label1(label(QStringLiteral("Zentavo"), 30, this))
     , Label2(label(QStringLiteral("ver. ") + QLatin1String(VersionText), 16, this))

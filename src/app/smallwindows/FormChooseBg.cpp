@@ -3,6 +3,7 @@
 #include "app/smallwindows/ChooserLayout.h"
 #include "app/state/ProgramState.h"
 #include "app/themes/ThemeLook.h"
+#include "input/ModalDialogs.h"
 #include "render/CoordinateAxes.h"
 #include "render/DrawtoScreen.h"
 
@@ -16,8 +17,7 @@ constexpr int ThumbnailMargin = 4;  // the button's frame around the picture
 } // namespace
 
 TFormBg::TFormBg(ProgramState &state, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+    : QDialog(mainWindow, ModalDialogFlags)
     , Layout1(new QWidget(this))
     , m_state(state)
 {

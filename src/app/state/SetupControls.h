@@ -19,11 +19,13 @@ struct SetupControls {
     bool centerOfWindow = true;  // "Center of Window"
     bool whiteBackground = false;
     bool secondViewport = false;
-    std::vector<std::string> centralBodyChoices{"Center of mass"};
+    std::vector<std::string> centralBodyChoices{CenterOfMassChoice};
     int centralBodyIndex = 0;
     std::string velCMx = "0";  // m/s, as typed
     std::string velCMy = "0";
     std::string velCMz = "0";
     int angleDegrees = 0;            // the camera angle box
     double distanceFraction = 0.6;   // the camera distance box
+
+    friend bool operator==(const SetupControls &, const SetupControls &) = default;
 };

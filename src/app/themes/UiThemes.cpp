@@ -61,7 +61,6 @@ bool TakesCurrentTheme(ThemedWindow window, ThemeMoment moment)
     case ThemedWindow::Main:
         return moment == ThemeMoment::Start || moment == ThemeMoment::Change;
     case ThemedWindow::BackgroundChooser:
-    case ThemedWindow::ActivityHint:
         return moment == ThemeMoment::Change || moment == ThemeMoment::Shown;
     case ThemedWindow::About:
     case ThemedWindow::Options:

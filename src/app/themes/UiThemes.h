@@ -37,7 +37,7 @@ bool WriteStoredTheme(const QString &styleFile, int tag);
 
 // The windows that carry a theme, and the moments at which they take the main window's current one: the
 // main window at start and at each change, the chooser at each change and when shown, the dialogs when
-// created, the help window when it prints, the activity hint window each time it shows a hint.
+// created, the help window when it prints. The activity hint window takes none: it keeps the default look.
 enum class ThemedWindow {
     Main,
     BackgroundChooser,
@@ -46,7 +46,6 @@ enum class ThemedWindow {
     ChangeVelocities,
     Update,
     Help,
-    ActivityHint,
     BatteryWarning
 };
 enum class ThemeMoment { Start, Change, Shown, Created, Printing };

@@ -21,6 +21,16 @@ namespace {
 QString text(const std::string &s) { return QString::fromStdString(s); }
 std::string text(const QString &s) { return s.toStdString(); }
 
+// "Center of Window" stands alone in its group: a click only ever checks it, and the grid's central-body
+// mark is what unchecks it.
+class RadioAlone : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+};
+
 } // namespace
 
 ParametersDrawer::ParametersDrawer(NumberLocale locale, QWidget *parent)
@@ -85,7 +95,8 @@ QWidget *ParametersDrawer::buildCenterOfMassGroup()
 {
     auto *group = new QGroupBox(QStringLiteral("Center of Mass"));
     auto *form = new QGridLayout(group);
-    RbCM = new QRadioButton(QStringLiteral("Center of Window"));
+    RbCM = new RadioAlone(QStringLiteral("Center of Window"));
+    // Exclusive, the grid could not uncheck it.
     RbCM->setAutoExclusive(false);
     RbCM->setChecked(true);
     form->addWidget(RbCM, 0, 0, 1, 2);

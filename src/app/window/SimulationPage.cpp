@@ -40,8 +40,8 @@ SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLo
         if (isDrawerOpen())
             closeDrawer();
     });
-    m_controls->move(StripWidth + 20, 20);
-    m_pan->move(StripWidth + 20 + (m_controls->width() - m_pan->width()) / 2, 20 + m_controls->height() + 20);
+    m_controls->move(20, 20);
+    m_pan->move(20 + (m_controls->width() - m_pan->width()) / 2, 20 + m_controls->height() + 20);
     m_drawer->hide();
     m_readout->hide();
 }
@@ -54,8 +54,7 @@ void SimulationPage::openDrawer()
         return;
     placeDrawer();
     m_drawer->show();
-    m_drawer->raise();
-    m_strip->raise();
+    stackOverlays();
     // It slides in from behind the strip.
     auto *slide = new QPropertyAnimation(m_drawer, "pos", m_drawer);
     slide->setDuration(150);
@@ -70,6 +69,7 @@ void SimulationPage::closeDrawer()
     if (!isDrawerOpen())
         return;
     m_drawer->hide();
+    stackOverlays();
     emit drawerHidden();
 }
 
@@ -82,7 +82,7 @@ void SimulationPage::placeDrawer()
 void SimulationPage::placeReadout()
 {
     m_time->adjustSize();
-    const int right = width() - 30;
+    const int right = width() - 50;
     m_readout->move(std::max(0, right - m_readout->width()), 10 + m_time->height() + 10);
     const int centre = m_readout->x() + m_readout->width() / 2 + 9;
     m_time->move(std::max(0, centre - m_time->width() / 2), 10);
@@ -94,9 +94,16 @@ void SimulationPage::resizeEvent(QResizeEvent *)
     m_strip->setGeometry(0, 0, StripWidth, height());
     placeDrawer();
     placeReadout();
-    for (QWidget *overlay : {static_cast<QWidget *>(m_strip), static_cast<QWidget *>(m_controls),
-                             static_cast<QWidget *>(m_pan), static_cast<QWidget *>(m_time),
-                             static_cast<QWidget *>(m_readout), static_cast<QWidget *>(m_drawer)})
+    stackOverlays();
+}
+
+void SimulationPage::stackOverlays()
+{
+    for (QWidget *overlay : std::initializer_list<QWidget *>{m_controls, m_pan, m_time, m_readout, m_drawer, m_strip})
         overlay->raise();
-    m_strip->raise();
+    // The control panel reaches over the strip's edge: with the drawer closed it lies on top.
+    if (!isDrawerOpen()) {
+        m_controls->raise();
+        m_pan->raise();
+    }
 }

@@ -35,7 +35,7 @@ public:
     bool isDrawerOpen() const;
     void openDrawer();
     void closeDrawer();
-    // Puts the readout 30 from the right edge and the time display centred over it.
+    // Puts the readout 50 from the view's right edge and the time display centred over it.
     void placeReadout();
 
 signals:
@@ -47,6 +47,8 @@ protected:
 
 private:
     void placeDrawer();
+    // The drawer slides in from behind the strip, over everything else on the view.
+    void stackOverlays();
 
     ViewportWidget *m_view;
     QWidget *m_strip;

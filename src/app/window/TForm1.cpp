@@ -34,7 +34,7 @@ TForm1::TForm1(ProgramServices services, NumberLocale locale, QStringList argume
     , m_run(new RunControl(*m_state, this))
     , TabControl1(new QTabWidget(this))
     , m_page(nullptr)
-    , m_hint(new TFormActivityHint(this))
+    , m_hint(std::make_unique<TFormActivityHint>())
     , m_activities(nullptr)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -79,7 +79,7 @@ void TForm1::buildTabs()
     m_page = new SimulationPage(m_state->MainViewport, *m_menus, m_state->locale);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabControl1->addTab(m_page, QStringLiteral("Simulation"));
-    m_activities = new ActivitesViewer(m_hint);
+    m_activities = new ActivitesViewer(m_hint.get());
     m_activities->setObjectName(QStringLiteral("TabItem2"));
     TabControl1->addTab(m_activities, QStringLiteral("Activities"));
     m_graphs = std::make_unique<GraphsTab>(*TabControl1, m_state->locale);
@@ -195,7 +195,7 @@ void TForm1::FormShow()
     m_state->MainViewport.setFormScale(m_state->FormScale);
     m_state->FieldViewport.setFormScale(m_state->FormScale);
     m_state->VarDtHintPending = true;
-    ActionNewSimExecute();
+    newSimulation();
     if (!m_arguments.isEmpty() && QFileInfo(m_arguments.constFirst()).isFile())
         OpenParamString(m_arguments.constFirst());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/files/SetupSnapshot.h"
 #include "app/services/ProgramServices.h"
 #include "app/state/ProgramState.h"
 #include "app/state/SetupControls.h"
@@ -25,7 +26,6 @@ class RunControl;
 class SecondViewportControl;
 class SimulationPage;
 class UpdateCheck;
-struct OpenOutcome;
 
 // The main window: the menus, the four tabs and the Simulation tab's page, wired to the program state,
 // the run loop, the controls and the file commands. It holds the one ProgramState every part reaches.
@@ -49,17 +49,19 @@ public:
     ::GraphsRect *GraphsRect = nullptr;  // the Graphs tab's content area
     QWidget *PanelField = nullptr;  // the Gravitational Field tab's content area
     FieldPanel *fieldPanel() const { return m_fieldPanel; }
-    TFormActivityHint *activityHint() const { return m_hint; }
+    TFormActivityHint *activityHint() const { return m_hint.get(); }
     THelpForm *helpWindow() const { return m_help.get(); }
     UpdateCheck *updateCheck() const { return m_updateCheck; }
     QPlainTextEdit *MemoWait = nullptr;  // the update check's notice, over whichever tab shows
     QString ProgramFolder;               // the program's data folder, which holds "Help"
 
-    // File commands (TForm1Files.cpp).
+    // File commands (TForm1Files.cpp). New, Open and the window's close ask before they discard a set-up
+    // that differs from the one last opened or saved. Save as returns whether it saved.
     void ActionNewSimExecute();
     void ActionOpenExecute();
     void OpenParamString(const QString &fileName);
-    void ActionSaveExecute();
+    bool ActionSaveExecute();
+    bool setupChanged() const;
 
     // The OK button of the drawer and the run state (TForm1Handlers.cpp).
     void btOKClick();
@@ -108,8 +110,15 @@ private:
 
     SetupControls readControls() const;
     void showControls(const SetupControls &controls);
+    void newSimulation();
+    // The dialog's road, and the command line's at start: it reads any name but ".sim" as a .simx file,
+    // keeps the star picture New has just drawn and looks for an ".html" page only.
+    enum class OpenRoad { Dialog, CommandLine };
+    void openFile(const QString &path, OpenRoad road);
     void resetWindow();
-    void fillFromFile(const QString &path, const OpenOutcome &outcome, bool alsoHtm);
+    SetupSnapshot setupOnScreen() const;
+    bool mayDiscardSetup();
+    bool saveSetupOnScreen();
     void tabChanged(int index);
     // The Graphs tab (TForm1Graphs.cpp).
     void TabItem3Click();
@@ -133,12 +142,13 @@ private:
     SimulationPage *m_page;
     TFormBg *m_formBg = nullptr;
     std::unique_ptr<ExportEntries> m_export;
-    TFormActivityHint *m_hint;
+    std::unique_ptr<TFormActivityHint> m_hint;
     ActivitesViewer *m_activities;
     std::unique_ptr<GraphsTab> m_graphs;
     std::unique_ptr<THelpForm> m_help;
     SecondViewportControl *m_secondVP = nullptr;
     FieldPanel *m_fieldPanel = nullptr;
     UpdateCheck *m_updateCheck = nullptr;
+    SetupSnapshot m_savedSetup;  // the set-up last opened, saved or begun with New
     bool m_shown = false;
 };

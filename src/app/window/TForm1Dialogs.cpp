@@ -43,7 +43,7 @@ void TForm1::MnAdvOptionsClick()
     // A field view on show takes the new field switches at once.
     connect(dialog, &TOptionsForm::applied, this, [this] {
         if (m_fieldPanel->isVisible())
-            m_fieldPanel->drawField(m_state->MainViewport, m_state->collection());
+            m_fieldPanel->drawField(m_state->MainViewport, m_state->Camera, m_state->collection());
     });
     openModal(*dialog, *m_page->controlPanel());
 }

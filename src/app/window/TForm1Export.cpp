@@ -2,6 +2,7 @@
 
 #include "app/export/ExportEntries.h"
 #include "app/export/PictureExport.h"
+#include "app/field/FieldPanel.h"
 #include "app/services/FileDialogService.h"
 #include "app/services/UserFolders.h"
 #include "app/window/MainMenus.h"
@@ -42,10 +43,13 @@ void TForm1::wireExport()
 
 QWidget *TForm1::captureArea(const QString &what)
 {
-    // The graphs and the field are whatever widget their tab holds.
     if (what == QStringLiteral("sim"))
         return m_page;
-    return TabControl1->widget(what == QStringLiteral("graphs") ? TabGraphs : TabField);
+    if (what == QStringLiteral("graphs"))
+        return TabControl1->widget(TabGraphs);
+    // The field view alone, without the drawer strip over its edge, and with all its lines.
+    m_fieldPanel->finishDrawing();
+    return m_fieldPanel;
 }
 
 void TForm1::Print(const QString &PrintWhat)

@@ -49,13 +49,13 @@ void TForm1::CbFieldClick() { FieldCheckBoxClicked(*m_page->drawer()->grid(), *m
 
 void TForm1::TabItem4Click()
 {
-    // A hidden main view is not told of a resize made on another tab; the field needs the bodies where
-    // the main view, which fills the same area, draws them now.
+    // A hidden main view is not told of a resize made on another tab; the field shows the bodies with the
+    // centre and scale of the main view, which fills the same area.
     const QSizeF size = m_fieldPanel->size();
     const TViewport2D &main = m_state->MainViewport;
     if (QSizeF(main.width(), main.height()) != size)
         ResizeView(*m_state, float(size.width()), float(size.height()));
-    m_fieldPanel->drawField(main, m_state->collection());
+    m_fieldPanel->drawField(main, m_state->Camera, m_state->collection());
 }
 
 // Offered once a simulation with the field switched on is prepared; not while it runs, because the field

@@ -20,6 +20,12 @@
 
 void TForm1::ActionNewSimExecute()
 {
+    if (mayDiscardSetup())
+        newSimulation();
+}
+
+void TForm1::newSimulation()
+{
     m_secondVP->closeWindow();
     const SetupControls controls = NewSimulation(*m_state);
     m_secondVP->followBackground();
@@ -29,43 +35,84 @@ void TForm1::ActionNewSimExecute()
     setWindowTitle(UntitledCaption);
     m_page->openDrawer();
     m_page->view()->update();
+    m_savedSetup = setupOnScreen();
 }
 
+// A cancelled dialog leaves everything as it was: a stopped run goes on from where it stopped.
 void TForm1::ActionOpenExecute()
 {
-    m_secondVP->closeWindow();
-    m_state->SimulationPrepared = false;
-    TabControl1->setCurrentIndex(TabSimulation);
-    m_page->openDrawer();
-    ActionEnable(false);
     const QString path =
         m_services.fileDialogs.choose(OpenSimDialog, m_services.folders.activitiesFolder(), this);
-    if (path.isEmpty())
-        return;
-    resetWindow();
-    ResetForOpen(*m_state, BackgroundChoice::DrawNew);
-    m_secondVP->followBackground();
-    fillFromFile(path, OpenSimulation(*m_state, path), true);
+    if (!path.isEmpty())
+        openFile(path, OpenRoad::Dialog);
 }
 
-void TForm1::OpenParamString(const QString &fileName)
+void TForm1::OpenParamString(const QString &fileName) { openFile(fileName, OpenRoad::CommandLine); }
+
+void TForm1::openFile(const QString &path, OpenRoad road)
 {
+    const bool commandLine = road == OpenRoad::CommandLine;
+    OpenedFile file =
+        ReadSimulation(*m_state, path, commandLine ? ReaderChoice::SimxUnlessSim : ReaderChoice::ExactExtension);
+    // A file that cannot be read has said why; the window, the set-up and the caption stay as they were.
+    if (!file.read || !mayDiscardSetup())
+        return;
     m_secondVP->closeWindow();
     resetWindow();
-    // New has just drawn a star picture.
-    ResetForOpen(*m_state, BackgroundChoice::Keep);
-    fillFromFile(fileName, OpenSimulation(*m_state, fileName), false);
+    const SetupControls controls =
+        TakeOpenedFile(*m_state, std::move(file), commandLine ? BackgroundChoice::Keep : BackgroundChoice::DrawNew);
+    m_secondVP->followBackground();
+    setWindowTitle(CaptionFor(path));
+    m_export->gridFilled();
+    const auto search = commandLine ? ActivitesViewer::PageSearch::HtmlOnly : ActivitesViewer::PageSearch::HtmlThenHtm;
+    TabControl1->setTabVisible(TabActivities, m_activities->showPagesBeside(path, search));
+    ParametersDrawer *drawer = m_page->drawer();
+    drawer->grid()->DataFromSimDataToGrid(m_state->SimulationData);
+    showControls(controls);
+    m_page->controlPanel()->setCamera(controls.angleDegrees, controls.distanceFraction);
+    drawer->okButton()->setFocus();
+    m_page->view()->update();
+    m_savedSetup = setupOnScreen();
 }
 
-void TForm1::ActionSaveExecute()
+bool TForm1::ActionSaveExecute()
 {
     const QString proposed = ProposedSaveName(windowTitle(), m_services.folders);
     const QString path = m_services.fileDialogs.choose(SaveSimDialog, proposed, this);
     if (path.isEmpty())
-        return;
-    const SaveOutcome outcome = SaveSimulation(*m_state, path);
-    if (outcome.saved)
-        setWindowTitle(outcome.caption);
+        return false;
+    const SaveOutcome outcome = SaveSimulation(*m_state, path, m_services.folders);
+    if (!outcome.saved)
+        return false;
+    setWindowTitle(outcome.caption);
+    // The file holds the bodies as they were prepared, whatever the grid shows since.
+    m_savedSetup = TakeSetupSnapshot(*m_state, m_state->collection().CelObjDataList, m_page->drawer()->choices());
+    return true;
+}
+
+SetupSnapshot TForm1::setupOnScreen() const
+{
+    return TakeSetupSnapshot(*m_state, m_page->drawer()->grid()->BodyRecords(), m_page->drawer()->choices());
+}
+
+bool TForm1::setupChanged() const { return setupOnScreen() != m_savedSetup; }
+
+bool TForm1::mayDiscardSetup()
+{
+    return !setupChanged() || MayDiscardSetup(SetupName(windowTitle()), [this] { return saveSetupOnScreen(); });
+}
+
+// The question's Save keeps what is on screen: bodies typed or changed since the last OK are prepared
+// first (a set-up that OK refuses has said why, and nothing is saved), then Save as.
+bool TForm1::saveSetupOnScreen()
+{
+    const auto preparedAsShown = [this] {
+        return m_state->hasSimulation()
+               && m_page->drawer()->grid()->BodyRecords() == m_state->collection().CelObjDataList;
+    };
+    if (!preparedAsShown())
+        btOKClick();
+    return preparedAsShown() && ActionSaveExecute();
 }
 
 // What New and Open share on screen: no controls over the view, the drawer open on an empty grid,
@@ -87,24 +134,6 @@ void TForm1::resetWindow()
         TabControl1->setTabVisible(tab, false);
     m_page->drawer()->grid()->ResetGrid();
     m_page->openDrawer();
-}
-
-void TForm1::fillFromFile(const QString &path, const OpenOutcome &outcome, bool alsoHtm)
-{
-    setWindowTitle(outcome.caption);
-    m_export->gridFilled();
-    if (outcome.read) {
-        const auto search = alsoHtm ? ActivitesViewer::PageSearch::HtmlThenHtm : ActivitesViewer::PageSearch::HtmlOnly;
-        TabControl1->setTabVisible(TabActivities, m_activities->showPagesBeside(path, search));
-    }
-    ParametersDrawer *drawer = m_page->drawer();
-    // A file that could not be read leaves the reset window: two empty rows to start from.
-    if (outcome.read)
-        drawer->grid()->DataFromSimDataToGrid(m_state->SimulationData);
-    showControls(outcome.controls);
-    m_page->controlPanel()->setCamera(outcome.controls.angleDegrees, outcome.controls.distanceFraction);
-    drawer->okButton()->setFocus();
-    m_page->view()->update();
 }
 
 SetupControls TForm1::readControls() const

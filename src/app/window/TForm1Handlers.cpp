@@ -36,6 +36,7 @@ void TForm1::btOKClick()
         return;
     }
     showPreparedState(outcome);
+    KeepPreparedDefaults(m_savedSetup, setupOnScreen());
     m_page->closeDrawer();
     m_secondVP->showAfterConfirm();
 }
@@ -122,10 +123,12 @@ void TForm1::refreshTime()
 {
     const TCelObjCollection &c = m_state->collection();
     TimeDisplay *time = m_page->timeDisplay();
-    time->setVisible(c.Options.ShowTime && m_state->SimulationPrepared);
-    if (!time->isVisible())
+    // The "Time" entry shows and hides it before the first OK too; only a prepared run has a time to write.
+    time->setVisible(c.Options.ShowTime);
+    if (!c.Options.ShowTime)
         return;
-    time->setText(QString::fromStdString(m_state->MainViewport.TimeText(m_state->locale)));
+    if (m_state->SimulationPrepared)
+        time->setText(QString::fromStdString(m_state->MainViewport.TimeText(m_state->locale)));
     m_page->placeReadout();
 }
 

@@ -26,10 +26,15 @@ void TForm1::wireHelpMenu()
 
 void TForm1::MenuTutorialClick() { ::MenuTutorialClick(m_help, ProgramFolder, m_state->FormScale, this); }
 
-// The program ends with its main window. A downloaded installer starts now, while this window can still
-// carry its message; a download still under way is cancelled first and starts nothing.
+// The program ends with its main window, unless the user keeps a changed set-up. A downloaded installer
+// starts now, while this window can still carry its message; a download still under way is cancelled
+// first and starts nothing.
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    if (!mayDiscardSetup()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (TFormUpdate *update = m_updateCheck->updateWindow())
         update->close();

@@ -1,0 +1,5 @@
+#include "input/ModalDialogs.h"
+
+#include <QWidget>
+
+void KeepAboveStayOnTopWindows(QWidget &dialog) { dialog.setWindowFlag(Qt::WindowStaysOnTopHint); }
