@@ -1,5 +1,6 @@
 #include "CoreTestSupport.h"
 
+#include "core/BatchPath.h"
 #include "core/EnergyError.h"
 #include "core/RunLoop.h"
 #include "core/StepHistory.h"
@@ -165,6 +166,23 @@ TEST(Symplectic4, TheFigureEightStaysOnItsCurveForTenPeriods)
             worst = std::max(worst, distanceToCurve(b.PrevPos));
     }
     EXPECT_LT(worst, 1e-5);
+}
+
+// The trails follow a path that turns within a tick from the positions the batch notes every 15 steps:
+// the fourth-order steps note theirs too, exactly where fifteen steps at a time arrive.
+TEST(Symplectic4, ItsBatchNotesThePositionsItsStepsPassed)
+{
+    TCelObjCollection ticked, stepped;
+    prepareComet(ticked, 2.2, 0.9, 3 * TCelObjCollection::StepsPerTick);
+    prepareComet(stepped, 2.2, 0.9, 3 * TCelObjCollection::StepsPerTick);
+    ASSERT_EQ(ticked.RunSteps(TCelObjCollection::StepsPerTick).stepsDone, TCelObjCollection::StepsPerTick);
+    const BatchPath &path = ticked.LastBatchPath();
+    ASSERT_EQ(path.points(), size_t(TCelObjCollection::StepsPerTick / BatchPath::StepsBetweenPoints - 1));
+    for (size_t point = 0; point < path.points(); ++point) {
+        stepped.RunSteps(BatchPath::StepsBetweenPoints);
+        for (size_t body = 0; body < stepped.AllCelObj.size(); ++body)
+            ASSERT_EQ(path.position(point, body), stepped.AllCelObj[body].PrevPos) << point << ", body " << body;
+    }
 }
 
 // A tick's steps in order, then after a reversal the same steps backwards, then forwards again from
