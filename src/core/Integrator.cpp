@@ -94,6 +94,8 @@ bool TCelObjCollection::CheckForCollision(int32_t &CollObj1, int32_t &CollObj2) 
 void TCelObjCollection::FindDeltaTAfterTick()
 {
     if (Integrator != IntegratorScheme::Symplectic4) {
+        // Another integrator does not retrace: steps kept from before would not fit what it ran.
+        m_stepHistory.clear();
         FindDeltaT();
         return;
     }
