@@ -54,6 +54,23 @@ bool collideScalar(const IntegratorKernel::State &s, double &closestSquared)
     return false;
 }
 
+// GCC 12 takes the deliberately undefined registers of its own AVX-512 intrinsics for uninitialised ones.
+#pragma GCC diagnostic push
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+// Lane by lane, the squared distance between the block's bodies (xi, yi, zi) and body j, summed in the
+// order of the scalar test so that every instruction set decides alike (the build contracts no products).
+// Vectors pass by reference: the code is always inlined into a function of their instruction set.
+template <class Vector>
+[[gnu::always_inline]] inline void squaredDistances(const Vector &xi, const Vector &yi, const Vector &zi,
+                                                    const IntegratorKernel::State &s, size_t j, Vector &sq)
+{
+    const Vector dx = xi - s.x[j], dy = yi - s.y[j], dz = zi - s.z[j];
+    sq = dx * dx + dy * dy + dz * dz;
+}
+
 // Block b of eight bodies against every body j >= b: each pair once (the diagonal block twice).
 __attribute__((target("avx512f"))) bool collideAvx512(const IntegratorKernel::State &s, double &closestSquared)
 {
@@ -63,11 +80,8 @@ __attribute__((target("avx512f"))) bool collideAvx512(const IntegratorKernel::St
         const __mmask8 valid = static_cast<__mmask8>(s.n - b >= Lanes ? 0xFFu : (1u << (s.n - b)) - 1);
         const double *blockThreshold = &s.touchSquared[b * s.stride];
         for (size_t j = b; j < s.n; ++j) {
-            const __m512d dx = _mm512_sub_pd(xi, _mm512_set1_pd(s.x[j]));
-            const __m512d dy = _mm512_sub_pd(yi, _mm512_set1_pd(s.y[j]));
-            const __m512d dz = _mm512_sub_pd(zi, _mm512_set1_pd(s.z[j]));
-            const __m512d sq = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy)),
-                                             _mm512_mul_pd(dz, dz));
+            __m512d sq;
+            squaredDistances(xi, yi, zi, s, j, sq);
             const __mmask8 pairs = valid & static_cast<__mmask8>(j - b < Lanes ? ~(1u << (j - b)) : 0xFFu);
             if (_mm512_mask_cmp_pd_mask(pairs, sq, _mm512_loadu_pd(&blockThreshold[j * Lanes]), _CMP_LT_OQ))
                 return true;
@@ -89,11 +103,8 @@ __attribute__((target("avx2"))) bool collideAvx2(const IntegratorKernel::State &
         const __m256d valid = _mm256_cmp_pd(index, _mm256_set1_pd(double(s.n)), _CMP_LT_OQ);
         const double *blockThreshold = &s.touchSquared[b * s.stride];
         for (size_t j = b; j < s.n; ++j) {
-            const __m256d dx = _mm256_sub_pd(xi, _mm256_set1_pd(s.x[j]));
-            const __m256d dy = _mm256_sub_pd(yi, _mm256_set1_pd(s.y[j]));
-            const __m256d dz = _mm256_sub_pd(zi, _mm256_set1_pd(s.z[j]));
-            const __m256d sq = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)),
-                                             _mm256_mul_pd(dz, dz));
+            __m256d sq;
+            squaredDistances(xi, yi, zi, s, j, sq);
             const __m256d pairs = _mm256_and_pd(valid, _mm256_cmp_pd(index, _mm256_set1_pd(double(j)), _CMP_NEQ_OQ));
             const __m256d hit = _mm256_cmp_pd(sq, _mm256_loadu_pd(&blockThreshold[j * Avx2Lanes]), _CMP_LT_OQ);
             if (_mm256_movemask_pd(_mm256_and_pd(hit, pairs)))
@@ -106,6 +117,8 @@ __attribute__((target("avx2"))) bool collideAvx2(const IntegratorKernel::State &
     closestSquared = std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
     return false;
 }
+
+#pragma GCC diagnostic pop
 
 // The full test is skipped while no two bodies can have come into contact since the last one: a pair's
 // distance shrinks at most by the two bodies' displacements together, so while twice the largest
