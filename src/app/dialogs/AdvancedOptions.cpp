@@ -6,6 +6,7 @@
 #include "core/EnergyError.h"
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
+#include "core/SharedSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,9 +45,7 @@ bool applyInterval(ProgramState &state, const std::string &text)
         InfoErrorDialog(IntervalTooShortMessage);
         return false;
     }
-    // An unchanged interval leaves the set-up's own, which may ask for the computed default.
-    if (static_cast<float>(seconds) != c.InterMedPosInterval)
-        c.InterMedPosInterval = state.SimulationData.InterMedPosInterval = static_cast<float>(seconds);
+    c.InterMedPosInterval = static_cast<float>(seconds);
     return true;
 }
 
@@ -63,13 +62,11 @@ bool applyG(ProgramState &state, const std::string &text)
         InfoErrorDialog(GNotPositiveMessage);
         return false;
     }
-    state.SimulationData.G = g;
     // An unchanged G keeps the step constant, which the time-step buttons may have tuned.
     if (g != c.G) {
         const double energyBefore = TotalEnergy(c);
         c.G = g;
         c.FindDeltaTConstant();
-        state.SimulationData.DeltaTConstant = c.DeltaTConstant;
         CarryStartEnergy(c, energyBefore);
     }
     return true;
@@ -81,7 +78,6 @@ void applyArrowScaleCorrection(ProgramState &state, double chosen)
     const float previous = c.ArrowScaleCorrection;
     const double shown = boxValue(chosen);
     const float correction = shown == boxValue(previous) ? previous : static_cast<float>(shown);
-    state.SimulationData.ArrowScaleCorrection = correction;
     if (correction == previous)
         return;
     c.ArrowScaleCorrection = correction;
@@ -135,6 +131,8 @@ AdvancedOptionsForm AdvancedOptionsFormFor(const TCelObjCollection &c, bool fiel
 
 AdvancedOptionsOutcome ApplyAdvancedOptions(ProgramState &state, const AdvancedOptionsForm &chosen)
 {
+    SharedSettings before;
+    CopySharedSettings(state.collection(), before);
     AdvancedOptionsOutcome outcome;
     SetOption(state, &TCollectionOptions::ShowLineFromCM, chosen.linesFromCM);
     outcome.intervalAccepted = applyInterval(state, chosen.interval);
@@ -146,6 +144,8 @@ AdvancedOptionsOutcome ApplyAdvancedOptions(ProgramState &state, const AdvancedO
         SetOption(state, &TCollectionOptions::ShowFieldLines, chosen.fieldLines);
         SetOption(state, &TCollectionOptions::ShowEquipots, chosen.equipotentials);
     }
-    state.collection().Integrator = state.SimulationData.Integrator = chosen.integrator;
+    state.collection().Integrator = chosen.integrator;
+    // Saving keeps what OK changed; an interval left as shown keeps the record's 0, the computed default.
+    CopyChangedSettings(before, state.collection(), state.SimulationData);
     return outcome;
 }

@@ -12,6 +12,12 @@ const FileDialogSpec SaveSimDialog{FileDialogSpec::Kind::Save, QStringLiteral("S
 const FileDialogSpec SaveImageDialog{FileDialogSpec::Kind::Save, QStringLiteral("Image file (*.png)"),
                                      QStringLiteral("png")};
 
+FileDialogService &FileDialogService::platformDefault()
+{
+    static QtFileDialogService qtDialogs;
+    return qtDialogs;
+}
+
 QString QtFileDialogService::choose(const FileDialogSpec &request, const QString &initialPath, QWidget *parent)
 {
     QFileDialog dialog(parent);
