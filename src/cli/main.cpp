@@ -25,7 +25,7 @@ constexpr const char *helpText =
     "      Numbers use \".\" and full double precision. A collision ends the run after its tick's row.\n"
     "      --reverse-at K negates every velocity after tick K, as Reverse Orbits does, so the ticks\n"
     "      after it run back: with the file's \"Integrator\" \"Symplectic4\" the row of tick K + j\n"
-    "      then matches the row of tick K - j up to rounding.\n"
+    "      then matches the row of tick K - j up to rounding, but for time_s, which goes on counting.\n"
     "  convert OLD.sim NEW.simx\n"
     "      Reads a simulation file and writes it in the current .simx format, with a new simulation's\n"
     "      settings where the old file has none. NEW must not name OLD.\n"

@@ -220,6 +220,7 @@ TEST(ZentavoCliRun, ReverseAtRetracesTheTicksBeforeIt)
         for (const char *column : {"distance_Sun_Earth_km", "Earth_speed_mps", "Earth_acc_mps2", "total_J"})
             EXPECT_NEAR(csv.at(tickK + j, column), csv.at(tickK - j, column), 1e-9 * std::fabs(csv.at(tickK - j, column)))
                 << column << ", " << j << " ticks either side";
+    EXPECT_GT(csv.at(2 * k - 1, "time_s"), csv.at(tickK, "time_s")) << "the simulated time goes on counting";
 }
 
 TEST(ZentavoCliRun, CollisionEndsAfterTheRowOfItsTick)
