@@ -7,6 +7,7 @@
 #include "app/window/MainMenus.h"
 #include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
+#include "app/window/ReadoutTitle.h"
 #include "app/window/SetupCommands.h"
 
 #include <QAction>
@@ -52,6 +53,9 @@ const std::map<QString, const char *> entries = {
     {"Copy Graphs", "ooXXooo"},
     {"Copy Gravitational Field", "ooXXoXo"},
     {"Exit", "XXXXoXX"},
+    {"Edit", "XXXXXXX"},
+    {"Undo", "ooXXoXX"},  // once the grid has been changed since New or Open
+    {"Redo", "ooooooo"},
     {"Show", "XXXXXXX"},
     {"Time", "XXXXXXX"},
     {"Orbits", "XXXXXXX"},
@@ -64,6 +68,9 @@ const std::map<QString, const char *> entries = {
     {"Energy", "XXXXXXX"},
     {"Velocity Vector", "XXXXXXX"},
     {"Acceleration Vector", "XXXXXXX"},
+    {"Names", "XXXXXXX"},
+    {"Marks as Dots", "XXXXXXX"},
+    {"Clear Trails", "oooXXXo"},
     {"Miscellaneous", "XXXXXXX"},
     {"Time in Seconds", "XXXXXXX"},
     {"Variable Time Interval", "XXXXXXX"},
@@ -97,6 +104,7 @@ const std::vector<std::tuple<const char *, const char *, Probe>> controls = {
      [](TForm1 &w) { return pageOf(w).panGadget()->arrow(PanDirection::Left)->isEnabled(); }},
     {"drawer button", "XXXXoXX", [](TForm1 &w) { return pageOf(w).drawerButton()->isEnabled(); }},
     {"readout shown", "oooXXXo", [](TForm1 &w) { return pageOf(w).readout()->isVisible(); }},
+    {"readout title shown", "oooXXXo", [](TForm1 &w) { return pageOf(w).readoutTitle()->isVisible(); }},
     {"Graphs tab shown", "ooXXXXo", [](TForm1 &w) { return tabsOf(w).isTabVisible(TForm1::TabGraphs); }},
     {"Graphs tab usable", "ooXXoXo", [](TForm1 &w) { return tabUsable(w, TForm1::TabGraphs); }},
     {"field tab shown", "ooXXXXo", [](TForm1 &w) { return tabsOf(w).isTabVisible(TForm1::TabField); }},

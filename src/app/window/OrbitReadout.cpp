@@ -22,7 +22,8 @@ OrbitReadout::OrbitReadout(QWidget *parent)
     setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: rgba(40, 40, 40, 150);"
                                  " border: 1px solid rgba(255, 255, 255, 80); border-radius: 4px; }"));
     setWindowOpacity(0.9);
-    resize(PanelWidth, 113);
+    setViewportMargins(0, TitleHeight, 0, 0);
+    resize(PanelWidth, 113 + TitleHeight);
 }
 
 void OrbitReadout::showLines(const std::vector<std::string> &lines, int viewportHeight)
@@ -35,7 +36,33 @@ void OrbitReadout::showLines(const std::vector<std::string> &lines, int viewport
         widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
     }
     setPlainText(texts.join(QLatin1Char('\n')));
-    const float textHeight = float(metrics.lineSpacing() * std::max<qsizetype>(1, texts.size()));
-    const float height = OrbitDataPanelHeight(textHeight, float(viewportHeight), float(y()));
-    resize(std::max(PanelWidth, widest + 24), std::max(20, int(height)));
+    m_lineCount = int(std::max<qsizetype>(1, texts.size()));
+    m_viewportHeight = viewportHeight;
+    resize(std::max(PanelWidth, widest + 24), height());
+    fitHeight();
+}
+
+void OrbitReadout::fitInto(int viewportHeight)
+{
+    m_viewportHeight = viewportHeight;
+    fitHeight();
+}
+
+void OrbitReadout::setFolded(bool folded)
+{
+    m_folded = folded;
+    fitHeight();
+}
+
+// The title line above the text; the text's height, as the readout always had it, ends 10 pixels above the
+// view's bottom.
+void OrbitReadout::fitHeight()
+{
+    if (m_folded) {
+        resize(width(), TitleHeight);
+        return;
+    }
+    const float textHeight = float(QFontMetrics(font()).lineSpacing() * m_lineCount);
+    const float height = OrbitDataPanelHeight(textHeight, float(m_viewportHeight - TitleHeight), float(y()));
+    resize(width(), TitleHeight + std::max(20, int(height)));
 }

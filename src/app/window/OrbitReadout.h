@@ -6,13 +6,28 @@
 #include <vector>
 
 // The orbit-data readout Memo1: speeds, accelerations, distances and energies in white fixed-width
-// letters on a translucent plate, read-only, never taking the focus or the mouse.
+// letters on a translucent plate, read-only, never taking the focus or the mouse. Its top TitleHeight
+// pixels are left to its title line (ReadoutTitle); folded, it is that line alone.
 class OrbitReadout : public QPlainTextEdit {
     Q_OBJECT
 public:
     static constexpr int PanelWidth = 230;  // grows to fit the longest line
+    static constexpr int TitleHeight = 20;
 
     explicit OrbitReadout(QWidget *parent = nullptr);
     // New lines; the height follows the text but ends 10 pixels above the view's bottom.
     void showLines(const std::vector<std::string> &lines, int viewportHeight);
+
+    // The height again for a view of this height, where the readout is now.
+    void fitInto(int viewportHeight);
+
+    bool folded() const { return m_folded; }
+    void setFolded(bool folded);
+
+private:
+    void fitHeight();
+
+    bool m_folded = false;
+    int m_lineCount = 1;
+    int m_viewportHeight = 0;
 };

@@ -5,6 +5,8 @@
 #include "app/window/ControlPanel.h"
 #include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
+#include "app/window/ReadoutPlacement.h"
+#include "app/window/ReadoutTitle.h"
 
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -20,6 +22,7 @@ SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLo
     , m_pan(new PanGadget(this))
     , m_time(new TimeDisplay(this))
     , m_readout(new OrbitReadout(this))
+    , m_readoutTitle(new ReadoutTitle(*m_readout))
 {
     setObjectName(QStringLiteral("Panel1"));
     connect(m_strip.button, &QPushButton::clicked, this,
@@ -33,6 +36,10 @@ SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLo
     m_pan->move(20 + (m_controls->width() - m_pan->width()) / 2, 20 + m_controls->height() + 20);
     m_drawer->hide();
     m_readout->hide();
+    connect(m_readoutTitle, &ReadoutTitle::dragged, this, [this](QPoint topLeft) {
+        m_readoutPlace = topLeft;
+        placeReadout();
+    });
 }
 
 bool SimulationPage::isDrawerOpen() const { return m_drawer->isVisible(); }
@@ -87,9 +94,18 @@ void SimulationPage::placeReadout()
 {
     m_time->adjustSize();
     const int right = width() - 50;
-    m_readout->move(std::max(0, right - m_readout->width()), 10 + m_time->height() + 10);
-    const int centre = m_readout->x() + m_readout->width() / 2 + 9;
+    const QPoint usual(std::max(0, right - m_readout->width()), 10 + m_time->height() + 10);
+    const int centre = usual.x() + m_readout->width() / 2 + 9;
     m_time->move(std::max(0, centre - m_time->width() / 2), 10);
+    // A readout the user moved keeps its place, inside the view however the view changes.
+    if (!m_readoutPlace) {
+        m_readout->move(usual);
+        return;
+    }
+    const QRect area = rect().adjusted(DrawerStrip::Width, 0, 0, 0);
+    m_readout->move(KeepInside(*m_readoutPlace, m_readout->size(), area));
+    // A readout taller than the view's room below it ends above the view's bottom, as it always does.
+    m_readout->fitInto(height());
 }
 
 void SimulationPage::resizeEvent(QResizeEvent *)
@@ -103,7 +119,9 @@ void SimulationPage::resizeEvent(QResizeEvent *)
 
 void SimulationPage::stackOverlays()
 {
-    for (QWidget *overlay : std::initializer_list<QWidget *>{m_controls, m_pan, m_time, m_readout, m_drawer, m_strip.strip})
+    const std::initializer_list<QWidget *> overlays = {m_controls, m_pan,    m_time,        m_readout,
+                                                       m_readoutTitle, m_drawer, m_strip.strip};
+    for (QWidget *overlay : overlays)
         overlay->raise();
     // The control panel reaches over the strip's edge: with the drawer closed it lies on top.
     if (!isDrawerOpen()) {

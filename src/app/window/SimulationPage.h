@@ -6,12 +6,15 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class ControlPanel;
 class MainMenus;
 class OrbitReadout;
 class PanGadget;
 class ParametersDrawer;
 class QPushButton;
+class ReadoutTitle;
 class TViewport2D;
 class TimeDisplay;
 class ViewportWidget;
@@ -31,6 +34,7 @@ public:
     PanGadget *panGadget() const { return m_pan; }
     TimeDisplay *timeDisplay() const { return m_time; }
     OrbitReadout *readout() const { return m_readout; }
+    ReadoutTitle *readoutTitle() const { return m_readoutTitle; }
     QPushButton *drawerButton() const { return m_strip.button; }
 
     bool isDrawerOpen() const;
@@ -44,7 +48,8 @@ public:
     void focusDrawerButton();
     // New and Open: the time display hidden, back at "0".
     void resetTime();
-    // Puts the readout 50 from the view's right edge and the time display centred over it.
+    // Puts the readout 50 from the view's right edge and the time display centred over that place; a
+    // readout the user has dragged elsewhere stays there, kept inside the view.
     void placeReadout();
 
 signals:
@@ -66,4 +71,6 @@ private:
     PanGadget *m_pan;
     TimeDisplay *m_time;
     OrbitReadout *m_readout;
+    ReadoutTitle *m_readoutTitle;
+    std::optional<QPoint> m_readoutPlace;  // where the user dragged the readout
 };
