@@ -12,9 +12,11 @@ namespace {
 
 // A star of one solar mass with n - 1 light planets on circular orbits 0.4 AU apart, each a quarter
 // turn further round than the one inside it: stable for far longer than a benchmark runs, no collision.
-std::unique_ptr<TCelObjCollection> makeSystem(int n, double stepFactor = 1)
+std::unique_ptr<TCelObjCollection> makeSystem(int n, double stepFactor = 1,
+                                              IntegratorScheme scheme = IntegratorScheme::Standard)
 {
     auto c = std::make_unique<TCelObjCollection>();
+    c->Integrator = scheme;
     const double starMass = 2e30, au = 1.496e11;
     c->AddCelObjToCollection({"Star", "2e30", "700000", "0", "0", "0", "0", "0", "0", "1"}, NumberLocale::point());
     for (int k = 1; k < n; ++k) {
@@ -41,10 +43,11 @@ void setCounters(benchmark::State &state, int n)
 }
 
 // One timer tick of the program: 1500 steps with the collision test after each.
+template <IntegratorScheme Scheme>
 void BM_RunSteps(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
-    auto c = makeSystem(n);
+    auto c = makeSystem(n, 1, Scheme);
     for (auto _ : state) {
         const auto result = c->RunSteps(TCelObjCollection::StepsPerTick);
         if (result.collided)
@@ -55,7 +58,7 @@ void BM_RunSteps(benchmark::State &state)
 }
 
 // The tick on one instruction set, the one RunSteps picks or a narrower one.
-template <IntegratorKernel::InstructionSet Set>
+template <IntegratorKernel::InstructionSet Set, IntegratorScheme Scheme>
 void BM_Kernel(benchmark::State &state)
 {
     if (!IntegratorKernel::supports(Set)) {
@@ -63,7 +66,7 @@ void BM_Kernel(benchmark::State &state)
         return;
     }
     const int n = static_cast<int>(state.range(0));
-    auto c = makeSystem(n);
+    auto c = makeSystem(n, 1, Scheme);
     IntegratorKernel kernel(Set);
     for (auto _ : state) {
         if (kernel.run(*c, TCelObjCollection::StepsPerTick).collided)
@@ -111,10 +114,16 @@ void BM_RunTick(benchmark::State &state)
 
 } // namespace
 
+using Set = IntegratorKernel::InstructionSet;
+constexpr IntegratorScheme Standard = IntegratorScheme::Standard, Symplectic4 = IntegratorScheme::Symplectic4;
+
 BENCHMARK(BM_RunTick)->Args({2, 1})->Args({10, 1})->Args({10, 30})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RunSteps)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Kernel, IntegratorKernel::InstructionSet::Avx2)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Kernel, IntegratorKernel::InstructionSet::Portable)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RunSteps, Standard)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RunSteps, Symplectic4)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Kernel, Set::Avx2, Standard)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Kernel, Set::Avx2, Symplectic4)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Kernel, Set::Portable, Standard)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Kernel, Set::Portable, Symplectic4)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NamedOperations)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -16,6 +16,7 @@ namespace {
 struct RunArguments {
     std::string file;
     long long ticks = 100;
+    long long reverseAt = -1;  // the tick after which every velocity is negated; -1: none
     std::string csv;  // empty: standard output
 };
 
@@ -30,9 +31,9 @@ bool parseArguments(const std::vector<std::string> &args, RunArguments &out)
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string &word = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (word == "--ticks" && hasValue) {
-            if (!parseTicks(args[++i], out.ticks)) {
-                InfoErrorDialog("--ticks needs a whole number of ticks, not \"" + args[i] + "\".");
+        if ((word == "--ticks" || word == "--reverse-at") && hasValue) {
+            if (!parseTicks(args[++i], word == "--ticks" ? out.ticks : out.reverseAt)) {
+                InfoErrorDialog(word + " needs a whole number of ticks, not \"" + args[i] + "\".");
                 return false;
             }
         } else if (word == "--csv" && hasValue) {
@@ -51,12 +52,15 @@ bool parseArguments(const std::vector<std::string> &args, RunArguments &out)
     return true;
 }
 
-// Runs the ticks, writing one row after each; stops after the row of a tick that ended in a collision,
-// and before the row of one whose numbers can no longer be computed.
-int runTicks(TCelObjCollection &collection, long long ticks, std::ostream &out)
+// Runs the ticks, writing one row after each, and reverses the orbits after tick reverseAt (before the
+// first with 0); stops after the row of a tick that ended in a collision, and before the row of one
+// whose numbers can no longer be computed.
+int runTicks(TCelObjCollection &collection, const RunArguments &arguments, std::ostream &out)
 {
     out << CsvHeader(collection);
-    for (long long t = 0; t < ticks; ++t) {
+    for (long long t = 0; t < arguments.ticks; ++t) {
+        if (t == arguments.reverseAt)
+            collection.ReverseOrbits();
         const TickResult tick = RunTick(collection);
         if (!tick.failed())
             out << CsvRow(collection);
@@ -88,7 +92,7 @@ int RunRunCommand(const std::vector<std::string> &args)
         }
     }
     std::ostream &out = arguments.csv.empty() ? std::cout : file;
-    const int status = runTicks(simulation->collection, arguments.ticks, out);
+    const int status = runTicks(simulation->collection, arguments, out);
     out.flush();
     if (!out) {
         InfoErrorDialog("The readout could not be written completely.");

@@ -1,5 +1,6 @@
 #include "core/SimulationPreparation.h"
 
+#include "core/EnergyError.h"
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
 #include "core/RunQuantities.h"
@@ -171,6 +172,7 @@ PreparationResult prepare(const PreparationInput &input, const TSimulationData &
         return refuse(std::move(problem));
     if (collection.SecondViewportScale == 0.0f)
         collection.SecondViewportScale = ClampToSingle(collection.ScaleFactor);
+    TakeStartEnergy(collection);
     collection.TransformPositionsToCentralBodyRelative(collection.CentralCelObj);
     result.ok = true;
     result.defaultCameraDistance = 0.6 * collection.ScaleFactor;

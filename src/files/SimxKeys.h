@@ -58,4 +58,8 @@ inline constexpr std::array<BodyText, 10> BodyTexts{{
     {"ImageScale", &TCelObjData::aImageScale},
 }};
 
+// "AddInfo"'s "Integrator", by IntegratorScheme; a file without it runs the Standard step.
+inline constexpr const char *IntegratorKey = "Integrator";
+inline constexpr std::array<const char *, 2> IntegratorTexts{"Standard", "Symplectic4"};
+
 } // namespace SimxKeys
