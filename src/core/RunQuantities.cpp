@@ -1,5 +1,7 @@
 #include "core/RunQuantities.h"
 
+#include "core/EnergyError.h"
+
 #include <cmath>
 #include <limits>
 
@@ -34,15 +36,17 @@ bool ShownNumbersAreFinite(const TCelObjCollection &c)
     if (!std::isfinite(c.Time) || !std::isfinite(c.DisplayedTime) || !std::isfinite(c.DeltaT))
         return false;
     const auto &b = c.AllCelObj;
-    double kinetic = 0.0;
     for (size_t i = 0; i < b.size(); ++i) {
-        kinetic += KineticEnergy(b[i]);
         if (!std::isfinite(ShownLength(b[i].a)) || !std::isfinite(ShownDistance(b[i].NewPos, c.CMObj.PosCM)))
             return false;
         for (size_t j = i + 1; j < b.size(); ++j)
             if (!std::isfinite(ShownDistance(b[i].v, b[j].v)) || !std::isfinite(ShownDistance(b[i].NewPos, b[j].NewPos)))
                 return false;
     }
-    // A speed that is not finite makes its kinetic energy, and so the sum, not finite either.
-    return std::isfinite(kinetic) && std::isfinite(PotentialEnergy(c) + kinetic);
+    // The kinetic energies are all positive and the potential ones all negative: a finite total has
+    // finite terms (a speed that is not finite makes its kinetic energy, and so the total, not finite).
+    if (!std::isfinite(TotalEnergy(c)))
+        return false;
+    const std::optional<double> error = EnergyError(c);
+    return !error || std::isfinite(*error);
 }

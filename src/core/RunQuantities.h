@@ -21,5 +21,5 @@ double PotentialEnergy(const TCelObjCollection &collection);
 // Whether every number the run can show or write for its present state is finite, whichever of them
 // are switched on now (the Show menu may switch any on between ticks): the time and time step, every
 // speed, relative speed and acceleration, every distance between bodies and to the centre of mass,
-// the kinetic, potential and total energies.
+// the kinetic, potential and total energies, and the energy error.
 bool ShownNumbersAreFinite(const TCelObjCollection &collection);

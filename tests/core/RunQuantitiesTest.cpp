@@ -87,6 +87,8 @@ TEST(ShownNumbersAreFinite, FailsForAnyNumberThatIsNoLongerADouble)
         {"kinetic energy", [](TCelObjCollection &c) { c.AllCelObj[1].v.X = 1e155; }},
         {"potential energy", [](TCelObjCollection &c) { c.G = 1e300, c.AllCelObj[0].Mass = c.AllCelObj[1].Mass = 1e30f; }},
         {"displayed time", [](TCelObjCollection &c) { c.DisplayedTime = -INFINITY; }},
+        // A finite energy far from a tiny one at the start: their ratio is the readout's energy error.
+        {"energy error", [](TCelObjCollection &c) { c.AllCelObj[1].v.X = 1e150, c.StartEnergy = 1e-320; }},
     };
     TCelObjCollection sound;
     twoBodies(sound);
