@@ -127,6 +127,23 @@ TEST_F(FileCommandsTest, AFilesCameraAngleBeyondTheAngleBoxShowsAsItsNearestEnd)
     }
 }
 
+// A file's 1e30 rad showed 90 degrees in the box while the view was drawn at the raw angle.
+TEST_F(FileCommandsTest, AFilesCameraAngleBeyondTheAngleBoxIsTheAngleTheViewTakes)
+{
+    QFile source(kData + QStringLiteral("/HugeG.simx"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray original = source.readAll();
+    for (const auto &[phi, expected] : {std::pair{"1E30", float(M_PI / 2)}, {"2", float(M_PI / 2)}, {"-3", 0.0f}, {"0.5", 0.5f}}) {
+        QByteArray changed = original;
+        changed.replace(R"("Phi":"0")", QByteArray(R"("Phi":")") + phi + '"');
+        const QString path = QString::fromStdString(folder.file("Angle.simx"));
+        TempFolder::write(folder.file("Angle.simx"), changed.toStdString());
+        ASSERT_FALSE(open(path).isEmpty()) << phi;
+        EXPECT_EQ(state.Camera.Phi, expected) << phi;
+        EXPECT_EQ(controls.angleDegrees, int(std::nearbyint(expected * 180 / M_PI))) << phi;
+    }
+}
+
 TEST_F(FileCommandsTest, SaveWritesWhatIsOnScreenAndOpenGivesItBack)
 {
     ASSERT_TRUE(prepare(sunAndEarth()));

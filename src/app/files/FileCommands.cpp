@@ -14,6 +14,13 @@
 
 namespace {
 
+// The angle box holds 0 to 90 degrees; a file's angle beyond them (or none) is taken at the box's nearest end,
+// so that the view shows the angle the box says.
+float angleWithinBox(float phi)
+{
+    return phi > 0.0f ? std::min(phi, static_cast<float>(M_PI / 2)) : 0.0f;
+}
+
 void drawBackgroundNumber(ProgramState &state)
 {
     state.MainViewport.BackgroundFileNr = QRandomGenerator::global()->bounded(1, 13);
@@ -117,7 +124,7 @@ SetupControls TakeOpenedFile(ProgramState &state, OpenedFile file, BackgroundCho
         drawBackgroundNumber(state);
     state.Camera.d = file.camera.d;
     state.Camera.Theta = file.camera.Theta;
-    state.Camera.setAngle(file.camera.Phi);
+    state.Camera.setAngle(angleWithinBox(file.camera.Phi));
     return ControlsFromSetup(state);
 }
 
