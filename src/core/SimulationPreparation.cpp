@@ -1,5 +1,6 @@
 #include "core/SimulationPreparation.h"
 
+#include "core/EnergyError.h"
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
 #include "core/StringRoutines.h"
@@ -37,6 +38,7 @@ void copySetup(const TSimulationData &setup, TCelObjCollection &c)
     c.SecondViewportScale = setup.SecondViewportScale;
     c.SecondViewport = setup.SecondViewport;
     c.SecondViewportCentralBody = setup.SecondViewportCentralBody;
+    c.SecondViewportTurning = setup.SecondViewportTurning;
     c.InterMedPosInterval = setup.InterMedPosInterval;
 }
 
@@ -174,6 +176,7 @@ PreparationResult PrepareSimulation(const PreparationInput &input, const TSimula
     }
     if (collection.SecondViewportScale == 0.0f)
         collection.SecondViewportScale = ClampToSingle(collection.ScaleFactor);
+    TakeStartEnergy(collection);
     collection.TransformPositionsToCentralBodyRelative(collection.CentralCelObj);
     result.ok = true;
     result.defaultCameraDistance = 0.6 * collection.ScaleFactor;
