@@ -30,6 +30,7 @@ struct SimxContent {
     bool secondViewport = false;
     int32_t secondViewportCentralBody = 0;
     float secondViewportScale = 0.0f;
+    bool secondViewportTurning = false;
     TPointF orFrac;
 };
 
@@ -62,6 +63,8 @@ ordered_json addInfoObject(const SimxContent &c, NumberLocale locale)
     info["SecondViewportScale"] = number(c.secondViewportScale);
     info["OrFracX"] = number(c.orFrac.X);
     info["OrFracY"] = number(c.orFrac.Y);
+    if (c.secondViewportTurning)
+        info[SimxKeys::SecondViewportTurning] = true;
     return info;
 }
 
@@ -107,6 +110,7 @@ void copySettings(const Settings &from, SimxContent &c)
     c.secondViewport = from.SecondViewport;
     c.secondViewportCentralBody = from.SecondViewportCentralBody;
     c.secondViewportScale = from.SecondViewportScale;
+    c.secondViewportTurning = from.SecondViewportTurning;
     c.orFrac = from.OrFrac;
 }
 

@@ -58,4 +58,8 @@ inline constexpr std::array<BodyText, 10> BodyTexts{{
     {"ImageScale", &TCelObjData::aImageScale},
 }};
 
+// "AddInfo"'s member for the second view's turning with its central body's primary; written only when it
+// turns, so that a file without it is the file it always was.
+inline constexpr const char *SecondViewportTurning = "SecondViewportTurning";
+
 } // namespace SimxKeys
