@@ -133,7 +133,8 @@ TEST_F(InstalledProgram, RunnerManualExamplesWriteIntoTheWorkingFolderOnly)
     }
     EXPECT_EQ(dataFiles(), before);
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files, QDir::Name),
-              (QStringList{"binary.png", "field.png", "month.csv", "new.simx", "old.sim", "year-graphs.png", "year.png"}));
+              (QStringList{"binary.png", "field.png", "month.csv", "new.simx", "old.sim", "planets.csv", "year-graphs.png",
+                           "year.png"}));
 }
 
 TEST_F(InstalledProgram, ProgramRefusesAnUnknownOption)
