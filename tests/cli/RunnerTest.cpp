@@ -200,13 +200,19 @@ TEST(ZentavoCliRun, HonoursTheVariableTimeStep)
     EXPECT_LT(spacing(variable, 28), 0.995 * spacing(variable, 0)) << "the step shrinks as Earth falls inwards";
 }
 
-TEST(ZentavoCliRun, CollisionEndsAfterTheRowOfItsTick)
+// The Earth at rest 2 million km from the Sun: it falls straight in and they collide.
+std::string fallingEarth(const TempFolder &folder)
 {
-    TempFolder folder;
     std::string falling = replaced(sunEarth(), R"("VelY":"29780")", R"("VelY":"0")");
     falling = replaced(falling, R"("PosX":"1.496E8")", R"("PosX":"2E6")");
     TempFolder::write(folder.file("fall.simx"), falling);
-    const Outcome o = runCli("run " + quoted(folder.file("fall.simx")) + " --ticks 100000");
+    return quoted(folder.file("fall.simx"));
+}
+
+TEST(ZentavoCliRun, CollisionEndsAfterTheRowOfItsTick)
+{
+    TempFolder folder;
+    const Outcome o = runCli("run " + fallingEarth(folder) + " --ticks 100000");
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "Sun and Earth have collided! Simulation stopped.\n");
     const Csv csv = parseCsv(o.out);
@@ -310,10 +316,7 @@ TEST(ZentavoCliOrbits, EscapingBodiesLeaveTheirPeriodEmptyAndALoneBodyHasNoRow)
 TEST(ZentavoCliOrbits, ACollisionEndsTheRunWithTheElementsItLeft)
 {
     TempFolder folder;
-    std::string falling = replaced(sunEarth(), R"("VelY":"29780")", R"("VelY":"0")");
-    falling = replaced(falling, R"("PosX":"1.496E8")", R"("PosX":"2E6")");
-    TempFolder::write(folder.file("fall.simx"), falling);
-    const Outcome o = runCli("orbits " + quoted(folder.file("fall.simx")) + " --ticks 100000");
+    const Outcome o = runCli("orbits " + fallingEarth(folder) + " --ticks 100000");
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "Sun and Earth have collided! Simulation stopped.\n");
     const auto rows = orbitRows(o.out);
