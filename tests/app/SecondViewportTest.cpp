@@ -106,6 +106,29 @@ TEST_F(SecondViewportTest, SeenFromEarthTheEarthStaysInTheMiddleWhileTheSunCircl
     EXPECT_TRUE(sink.messages.empty()) << sink.only();
 }
 
+TEST_F(SecondViewportTest, TurningWithTheEarthKeepsTheSunInPlaceAndTheChoiceIsSaved)
+{
+    start();
+    open(kExample);
+    drawer().turnWithPrimaryBox()->click();
+    showFrom(Earth);
+    runTicks(40);
+    const QPointF sun = centreOfBody(0);
+    EXPECT_GT(distance(sun, viewCentre()), 10.0);
+    EXPECT_LT(sun.x(), viewCentre().x()) << "the primary on the left of the central body";
+    runTicks(40);
+    EXPECT_LT(distance(centreOfBody(0), sun), 1.0) << "the Sun-Earth line stays put";
+
+    const QString saved = tempPath(QStringLiteral("Turning.simx"));
+    dialogs.answers << saved;
+    window->menus().ActionSave->trigger();
+    window->menus().ActionNewSim->trigger();
+    EXPECT_FALSE(drawer().turnWithPrimaryBox()->isChecked());
+    open(saved);
+    EXPECT_TRUE(drawer().turnWithPrimaryBox()->isChecked());
+    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
 TEST_F(SecondViewportTest, OtherTabsHideTheWindowClosingOnlyHidesItAndNewClosesIt)
 {
     start();
