@@ -4,11 +4,12 @@
 #include "app/services/FileDialogService.h"
 #include "app/services/UserFolders.h"
 #include "app/simulation/RunControl.h"
+#include "app/widgets/ViewportWidget.h"
 #include "app/window/MainMenus.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/SimulationPage.h"
+#include "app/window/SetupCommands.h"
 #include "app/window/TForm1.h"
-#include "app/window/ViewportWidget.h"
 #include "core/MessageSink.h"
 #include "core/RunLoop.h"
 #include "input/InputGrid.h"
@@ -56,14 +57,17 @@ struct Program {
     QTemporaryDir folder;
     NoDialogs dialogs;
     UserFolders folders{folder.path(), folder.path()};
-    TForm1 window{ProgramServices{dialogs, folders}, NumberLocale::point()};
+    FileDialogService::Installation installedDialogs{dialogs};
+    UserFolders::Installation installedFolders{folders};
+    TForm1 window{NumberLocale::point()};
+    SimulationPage &page = *window.findChild<SimulationPage *>();
 
     Program()
     {
         window.resize(1600, 900);
         window.show();
         QCoreApplication::processEvents();
-        ParametersDrawer *drawer = window.page().drawer();
+        ParametersDrawer *drawer = page.drawer();
         for (int k = 0; k < 8; ++k)
             drawer->grid()->AddGridRow();
         for (int k = 0; k < 10; ++k)
@@ -73,7 +77,7 @@ struct Program {
                 box->setChecked(true);
         window.menus().MnSpeed->trigger();
         window.menus().MnEnergy->trigger();
-        window.btOKClick();
+        window.setup().confirm();
         QCoreApplication::processEvents();
     }
 };
@@ -99,7 +103,7 @@ double threadCpuMs()
 void BM_MainWindowTick(benchmark::State &state)
 {
     Program &p = program();
-    ViewportWidget *view = p.window.page().view();
+    ViewportWidget *view = p.page.view();
     double tickMs = 0, paintMs = 0, tickCpuMs = 0, paintCpuMs = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();

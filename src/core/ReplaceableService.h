@@ -8,6 +8,15 @@ public:
     static void install(Service *service) { installed() = service; }
     static Service &current() { return installed() ? *installed() : Service::platformDefault(); }
 
+    // Installs service for as long as the installation lives (a test's fixture, the program's main).
+    class Installation {
+    public:
+        explicit Installation(Service &service) { install(&service); }
+        ~Installation() { install(nullptr); }
+        Installation(const Installation &) = delete;
+        Installation &operator=(const Installation &) = delete;
+    };
+
 private:
     static Service *&installed()
     {

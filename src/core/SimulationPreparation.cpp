@@ -3,6 +3,7 @@
 #include "core/EnergyError.h"
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
+#include "core/SharedSettings.h"
 #include "core/StringRoutines.h"
 #include "core/WriteRoutines.h"
 
@@ -27,21 +28,6 @@ bool readDrift(const PreparationInput &input, TMYPoint3D &drift)
     return true;
 }
 
-void copySetup(const TSimulationData &setup, TCelObjCollection &c)
-{
-    c.ScaleFactor = setup.ScaleFactor;
-    c.OrFrac = setup.OrFrac;
-    c.DeltaT = setup.DeltaT;
-    c.DeltaTConstant = setup.DeltaTConstant;
-    c.G = setup.G;
-    c.ArrowScaleCorrection = setup.ArrowScaleCorrection;
-    c.SecondViewportScale = setup.SecondViewportScale;
-    c.SecondViewport = setup.SecondViewport;
-    c.SecondViewportCentralBody = setup.SecondViewportCentralBody;
-    c.SecondViewportTurning = setup.SecondViewportTurning;
-    c.InterMedPosInterval = setup.InterMedPosInterval;
-}
-
 void applyPeriodicPositionFlags(const PreparationInput &input, const TSimulationData &setup, TCelObjCollection &c)
 {
     if (c.SimFromFile) {
@@ -54,14 +40,14 @@ void applyPeriodicPositionFlags(const PreparationInput &input, const TSimulation
         c.AllCelObj[i].ShowIMPos = i < input.periodicPositionFlags.size() ? input.periodicPositionFlags[i] : true;
 }
 
-bool refuseOverlap(TCelObjCollection &c)
+// Why two bodies may not start where they are, or empty when none overlap.
+std::string overlapProblem(TCelObjCollection &c)
 {
     int32_t first = -1, second = -1;
     if (!c.CheckForCollision(first, second))
-        return false;
-    InfoErrorDialog(c.AllCelObj[first].ObjName + " and " + c.AllCelObj[second].ObjName +
-                    " are too close.\rIncrease distance or decrease radius.");
-    return true;
+        return {};
+    return c.AllCelObj[first].ObjName + " and " + c.AllCelObj[second].ObjName +
+           " are too close.\rIncrease distance or decrease radius.";
 }
 
 // The second half of a message about a value a run needs positive and finite, or empty when it is so.
@@ -92,14 +78,13 @@ bool refuseSetupValues(const TSimulationData &setup)
 }
 
 // Masses are single precision: below the smallest single they vanish, and with every mass gone nothing
-// attracts anything and the step constant 1 / sqrt(G M) has no value.
-bool refuseVanishedMasses(const TCelObjCollection &c, NumberLocale locale)
+// attracts anything and the step constant 1 / sqrt(G M) has no value. The message, or empty.
+std::string vanishedMassesProblem(const TCelObjCollection &c, NumberLocale locale)
 {
     if (std::any_of(c.AllCelObj.begin(), c.AllCelObj.end(), [](const TCelObj2D &b) { return b.Mass != 0.0f; }))
-        return false;
-    InfoErrorDialog("Mass of every body rounds to zero.\rAt least one body needs a mass of " +
-                    FormatNumber(std::numeric_limits<float>::denorm_min(), locale) + " kg or more.");
-    return true;
+        return {};
+    return "Mass of every body rounds to zero.\rAt least one body needs a mass of " +
+           FormatNumber(std::numeric_limits<float>::denorm_min(), locale) + " kg or more.";
 }
 
 // What the initialisation computed must let a run step: the message naming what went wrong, or empty.
@@ -119,6 +104,14 @@ std::string initialStateProblem(const TCelObjCollection &c)
                                                                                  IsFiniteVector(b.v);
                                                                       });
     return finite ? std::string() : "The forces between these bodies are too large to compute." + check;
+}
+
+// A set-up refused after its bodies were added: the message, and no bodies left to run.
+PreparationResult refuse(TCelObjCollection &c, const std::string &message)
+{
+    InfoErrorDialog(message);
+    c.RemoveAllObjects();
+    return {};
 }
 
 } // namespace
@@ -151,11 +144,9 @@ PreparationResult PrepareSimulation(const PreparationInput &input, const TSimula
             collection.CelObjDataList.push_back(record);
         }
     } catch (const std::invalid_argument &error) {
-        InfoErrorDialog(error.what());
-        collection.RemoveAllObjects();
-        return result;
+        return refuse(collection, error.what());
     }
-    copySetup(setup, collection);
+    CopySharedSettings(setup, collection);
     applyPeriodicPositionFlags(input, setup, collection);
     collection.Options = input.options;
     collection.ShowSomeOrbitData =
@@ -163,17 +154,14 @@ PreparationResult PrepareSimulation(const PreparationInput &input, const TSimula
     collection.CMObj.VelCM = drift;
     collection.CMObj.Visible = input.options.ShowCM;
 
+    if (const std::string problem = vanishedMassesProblem(collection, input.locale); !problem.empty())
+        return refuse(collection, problem);
     // Overlap is refused before the initialisation: coincident bodies would divide by zero there.
-    if (refuseVanishedMasses(collection, input.locale) || refuseOverlap(collection)) {
-        collection.RemoveAllObjects();
-        return result;
-    }
+    if (const std::string problem = overlapProblem(collection); !problem.empty())
+        return refuse(collection, problem);
     collection.Initialize(input.viewportWidth, input.viewportHeight);
-    if (const std::string problem = initialStateProblem(collection); !problem.empty()) {
-        InfoErrorDialog(problem);
-        collection.RemoveAllObjects();
-        return result;
-    }
+    if (const std::string problem = initialStateProblem(collection); !problem.empty())
+        return refuse(collection, problem);
     if (collection.SecondViewportScale == 0.0f)
         collection.SecondViewportScale = ClampToSingle(collection.ScaleFactor);
     TakeStartEnergy(collection);

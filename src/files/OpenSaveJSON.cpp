@@ -1,6 +1,7 @@
 #include "files/OpenSaveJSON.h"
 
 #include "core/MessageSink.h"
+#include "core/SharedSettings.h"
 #include "files/AtomicFile.h"
 #include "files/ColorText.h"
 #include "files/FileTextLimits.h"
@@ -21,17 +22,7 @@ struct SimxContent {
     std::vector<bool> showInterMedPos;
     TCollectionOptions options;
     std::array<std::string, 3> velCM;
-    double dt = 0.0;
-    double dtConst = 0.0;
-    double scaleFactor = 0.0;
-    double G = 0.0;
-    float arrowScaleCorrection = 0.0f;
-    float interMedPosInterval = 0.0f;
-    bool secondViewport = false;
-    int32_t secondViewportCentralBody = 0;
-    float secondViewportScale = 0.0f;
-    bool secondViewportTurning = false;
-    TPointF orFrac;
+    SharedSettings settings;
 };
 
 ordered_json bodyObject(const TCelObjData &d, bool showInterMedPos)
@@ -48,22 +39,23 @@ ordered_json bodyObject(const TCelObjData &d, bool showInterMedPos)
 ordered_json addInfoObject(const SimxContent &c, NumberLocale locale)
 {
     auto number = [locale](double x) { return FileNumberText(x, locale); };
+    const SharedSettings &s = c.settings;
     ordered_json info = ordered_json::object();
     info["vCM.X"] = c.velCM[0];
     info["vCM.Y"] = c.velCM[1];
     info["vCM.Z"] = c.velCM[2];
-    info["dt"] = number(c.dt);
-    info["dtConst"] = number(c.dtConst);
-    info["ScaleFactor"] = number(c.scaleFactor);
-    info["G"] = number(c.G);
-    info["ArrowScaleCorrection"] = number(c.arrowScaleCorrection);
-    info["InterMedPosInterval"] = number(c.interMedPosInterval);
-    info["SecondViewport"] = c.secondViewport;
-    info["SecondViewportCentralBody"] = std::to_string(c.secondViewportCentralBody);
-    info["SecondViewportScale"] = number(c.secondViewportScale);
-    info["OrFracX"] = number(c.orFrac.X);
-    info["OrFracY"] = number(c.orFrac.Y);
-    if (c.secondViewportTurning)
+    info["dt"] = number(s.DeltaT);
+    info["dtConst"] = number(s.DeltaTConstant);
+    info["ScaleFactor"] = number(s.ScaleFactor);
+    info["G"] = number(s.G);
+    info["ArrowScaleCorrection"] = number(s.ArrowScaleCorrection);
+    info["InterMedPosInterval"] = number(s.InterMedPosInterval);
+    info["SecondViewport"] = s.SecondViewport;
+    info["SecondViewportCentralBody"] = std::to_string(s.SecondViewportCentralBody);
+    info["SecondViewportScale"] = number(s.SecondViewportScale);
+    info["OrFracX"] = number(s.OrFrac.X);
+    info["OrFracY"] = number(s.OrFrac.Y);
+    if (s.SecondViewportTurning)
         info[SimxKeys::SecondViewportTurning] = true;
     return info;
 }
@@ -97,23 +89,6 @@ bool writeSimx(const std::string &fileName, const SimxContent &c, const CameraSe
     return false;
 }
 
-// The numerical settings share their names in the live collection and the set-up record.
-template <typename Settings>
-void copySettings(const Settings &from, SimxContent &c)
-{
-    c.dt = from.DeltaT;
-    c.dtConst = from.DeltaTConstant;
-    c.scaleFactor = from.ScaleFactor;
-    c.G = from.G;
-    c.arrowScaleCorrection = from.ArrowScaleCorrection;
-    c.interMedPosInterval = from.InterMedPosInterval;
-    c.secondViewport = from.SecondViewport;
-    c.secondViewportCentralBody = from.SecondViewportCentralBody;
-    c.secondViewportScale = from.SecondViewportScale;
-    c.secondViewportTurning = from.SecondViewportTurning;
-    c.orFrac = from.OrFrac;
-}
-
 } // namespace
 
 bool SaveSimxFile(const std::string &FileName, const TCelObjCollection &Collection, const CameraSettings &Camera,
@@ -127,7 +102,7 @@ bool SaveSimxFile(const std::string &FileName, const TCelObjCollection &Collecti
     c.options = Collection.Options;
     const TMYPoint3D &v = Collection.CMObj.VelCM;
     c.velCM = {FileNumberText(v.X, locale), FileNumberText(v.Y, locale), FileNumberText(v.Z, locale)};
-    copySettings(Collection, c);
+    CopySharedSettings(Collection, c.settings);
     return writeSimx(FileName, c, Camera, locale);
 }
 
@@ -140,7 +115,7 @@ bool SaveSimxFile(const std::string &FileName, const TSimulationData &Simulation
         c.showInterMedPos.push_back(d.aShowIntermedPos);
     c.options = SimulationData.Options;
     c.velCM = {SimulationData.VelCMx, SimulationData.VelCMy, SimulationData.VelCMz};
-    copySettings(SimulationData, c);
+    CopySharedSettings(SimulationData, c.settings);
     return writeSimx(FileName, c, Camera, locale);
 }
 

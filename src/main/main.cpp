@@ -1,4 +1,3 @@
-#include "app/services/FileDialogService.h"
 #include "app/services/MessageBoxSink.h"
 #include "app/services/UserFolders.h"
 #include "app/window/TForm1.h"
@@ -24,18 +23,17 @@ int main(int argc, char *argv[])
     ProgramCommandLine commandLine;
     if (const auto request = commandLine.parse(QApplication::arguments()); request != ProgramCommandLine::Request::Start)
         return commandLine.answer(request);
+    // The program's services are installed for the whole process; those not installed here, the file
+    // dialogs and the user's folders among them, are the platform's own.
     MessageBoxSink messages;
     MessageSink::install(&messages);
-    const UserFolders folders;
-    folders.ensureActivities(InstalledActivitiesFolder());
-    QtFileDialogService fileDialogs;
+    UserFolders::current().ensureActivities(InstalledActivitiesFolder());
 
     const QChar separator = QLocale().decimalPoint().at(0);
     const NumberLocale locale{separator == QLatin1Char(',') ? ',' : '.'};
     std::unique_ptr<TForm1> mainWindow;
     TSplashForm splash([&] {
-        mainWindow = std::make_unique<TForm1>(ProgramServices{fileDialogs, folders}, locale,
-                                              commandLine.files());
+        mainWindow = std::make_unique<TForm1>(locale, commandLine.files());
         messages.setParent(mainWindow.get());
         mainWindow->showMaximized();
     });

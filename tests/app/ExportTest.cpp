@@ -6,6 +6,7 @@
 #include "app/export/PageLayout.h"
 #include "app/export/PictureExport.h"
 #include "app/field/FieldPanel.h"
+#include "app/field/FieldTabControl.h"
 #include "app/services/ClipboardService.h"
 #include "app/services/PagePrintService.h"
 #include "app/window/MainMenus.h"
@@ -199,14 +200,14 @@ protected:
     void prepare()
     {
         typeSunAndEarth();
-        QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+        QTest::mouseClick(simulationPage().drawer()->okButton(), Qt::LeftButton);
         ASSERT_TRUE(window->state().SimulationPrepared);
     }
     void showTab(int tab)
     {
-        window->tabs().setTabVisible(tab, true);
-        window->tabs().setTabEnabled(tab, true);
-        window->tabs().setCurrentIndex(tab);
+        tabs().setTabVisible(tab, true);
+        tabs().setTabEnabled(tab, true);
+        tabs().setCurrentIndex(tab);
     }
     static constexpr int Graphs = 2, Field = 3;
 };
@@ -223,12 +224,12 @@ TEST_F(ExportEntriesTest, EntriesFollowNewOkTheTabsARunAndOpen)
     showTab(Field);
     showTab(Graphs);
     EXPECT_EQ(enabled(), (States{X, X, X, X, X, X, X, X, X}));
-    window->tabs().setCurrentIndex(0);
+    tabs().setCurrentIndex(0);
     window->menus().ActionStartStop->trigger();
     EXPECT_EQ(enabled(), (States{o, o, o, o, o, o, o, o, o}));
     window->menus().ActionStartStop->trigger();
     EXPECT_EQ(enabled(), (States{X, X, X, X, X, o, o, X, X}));
-    window->page().drawerButton()->click();
+    simulationPage().drawerButton()->click();
     EXPECT_EQ(enabled(), (States{o, o, o, X, X, o, o, X, X}));
     sink.answers.push_back(MessageSink::Answer::Discard);
     window->menus().ActionNewSim->trigger();
@@ -249,7 +250,7 @@ TEST_F(ExportEntriesTest, PrintSimulationWindowPrintsTheViewUnderTheCaption)
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Zentavo - Untitled"));
     // The view's black background, scaled into the top-left corner with the page's proportions.
-    const QSize view = window->page().size();
+    const QSize view = simulationPage().size();
     const QRectF area = printer.printableArea;
     expectNear(inkBox(firstPage(pdf)), PageLayout::PictureRect(view, area.size()).translated(area.topLeft()));
 }
@@ -258,7 +259,7 @@ TEST_F(ExportEntriesTest, SaveAsImageSavesTheSimulationViewFromAnyTab)
 {
     start();
     prepare();
-    const QImage onScreen = PictureExport::Capture(window->page());
+    const QImage onScreen = PictureExport::Capture(simulationPage());
     showTab(Graphs);
     const QString png = tempPath(QStringLiteral("view.png"));
     dialogs.answers = {png};
@@ -284,13 +285,13 @@ TEST_F(ExportEntriesTest, CopyEntriesPutTheirAreaOnTheClipboard)
     window->menus().MnCopyGrid->trigger();
     window->menus().MnCopyField->trigger();
     ASSERT_EQ(clipboard.pictures.size(), 3u);
-    EXPECT_EQ(clipboard.pictures[0].size(), window->page().size());
+    EXPECT_EQ(clipboard.pictures[0].size(), simulationPage().size());
     EXPECT_EQ(clipboard.pictures[1].size(), grid().size());
-    EXPECT_EQ(clipboard.pictures[2].size(), window->tabs().widget(Field)->size());
+    EXPECT_EQ(clipboard.pictures[2].size(), tabs().widget(Field)->size());
     // The field view alone: not the drawer strip that lies over its left edge in the tab.
     const auto rgb = [](const QImage &picture) { return picture.convertToFormat(QImage::Format_RGB32); };
-    const QImage fieldAlone = rgb(PictureExport::Capture(*window->fieldPanel()));
-    ASSERT_NE(rgb(PictureExport::Capture(*window->tabs().widget(Field))), fieldAlone);
+    const QImage fieldAlone = rgb(PictureExport::Capture(window->fieldTab().panel()));
+    ASSERT_NE(rgb(PictureExport::Capture(*tabs().widget(Field))), fieldAlone);
     EXPECT_EQ(rgb(clipboard.pictures[2]), fieldAlone);
 }
 

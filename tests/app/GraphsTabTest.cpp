@@ -22,30 +22,30 @@ namespace {
 class GraphsTabTest : public MainWindowTest {
 protected:
     int graphsTab() { return window->graphsTab().index(); }
-    bool tabVisible() { return window->tabs().isTabVisible(graphsTab()); }
-    bool tabEnabled() { return window->tabs().isTabEnabled(graphsTab()); }
+    bool tabVisible() { return tabs().isTabVisible(graphsTab()); }
+    bool tabEnabled() { return tabs().isTabEnabled(graphsTab()); }
 
     // A click on the box's square, as a user ticks it.
     void clickGraphsBox()
     {
-        QCheckBox *box = window->page().drawer()->graphsBox();
+        QCheckBox *box = simulationPage().drawer()->graphsBox();
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     }
     void okWithGraphs()
     {
         clickGraphsBox();
-        ASSERT_TRUE(window->page().drawer()->graphsBox()->isChecked());
-        QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+        ASSERT_TRUE(simulationPage().drawer()->graphsBox()->isChecked());
+        QTest::mouseClick(simulationPage().drawer()->okButton(), Qt::LeftButton);
         ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
     }
-    void clickStartStop() { QTest::mouseClick(window->page().controlPanel()->BtnStartStop, Qt::LeftButton); }
+    void clickStartStop() { QTest::mouseClick(simulationPage().controlPanel()->BtnStartStop, Qt::LeftButton); }
     void openGraphsTab()
     {
-        QTabBar *bar = window->tabs().tabBar();
+        QTabBar *bar = tabs().tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(graphsTab()).center());
-        ASSERT_EQ(window->tabs().currentIndex(), graphsTab());
+        ASSERT_EQ(tabs().currentIndex(), graphsTab());
     }
-    GraphsRect &rect() { return *window->GraphsRect; }
+    GraphsRect &rect() { return *window->graphsTab().rect(); }
 };
 
 // What a chart shows: every series' points and the axes' ranges.
@@ -125,7 +125,7 @@ TEST_F(GraphsTabTest, BuiltAtOkDisabledWhileRunningFilledAtStopAndFollowingTheWi
     sink.answers.push_back(MessageSink::Answer::Discard);
     window->menus().ActionNewSim->trigger();
     EXPECT_FALSE(tabVisible());
-    EXPECT_EQ(window->tabs().currentIndex(), 0);
+    EXPECT_EQ(tabs().currentIndex(), 0);
     EXPECT_TRUE(sink.messages.empty()) << sink.only();
 }
 
@@ -162,9 +162,9 @@ TEST_F(GraphsTabTest, OkWithoutGraphsHidesTheTabOfAnEarlierRun)
     typeSunAndEarth();
     okWithGraphs();
     ASSERT_TRUE(tabVisible());
-    window->page().openDrawer();
+    simulationPage().openDrawer();
     clickGraphsBox();
-    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    QTest::mouseClick(simulationPage().drawer()->okButton(), Qt::LeftButton);
     ASSERT_TRUE(window->state().SimulationPrepared);
     EXPECT_FALSE(tabVisible());
     clickStartStop();

@@ -5,6 +5,7 @@
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
 #include "app/window/ParametersDrawer.h"
+#include "app/window/SetupCommands.h"
 #include "app/window/SimulationPage.h"
 #include "files/SimulationFile.h"
 
@@ -18,7 +19,7 @@ namespace {
 using Answer = MessageSink::Answer;
 const QString kData = QStringLiteral(ZENTAVO_TEST_DATA_DIR);
 
-void pressOK(TForm1 &window) { QTest::mouseClick(window.page().drawer()->okButton(), Qt::LeftButton); }
+void pressOK(TForm1 &window) { QTest::mouseClick(pageOf(window).drawer()->okButton(), Qt::LeftButton); }
 
 size_t bodiesIn(const QString &file)
 {
@@ -47,7 +48,7 @@ TEST_F(MainWindowTest, ADamagedFileLeavesTheWindowTheSetUpAndTheCaptionAsTheyWer
     EXPECT_TRUE(sink.questions.empty()) << "nothing was discarded";
     EXPECT_EQ(window->windowTitle(), UntitledCaption);
     EXPECT_EQ(grid().BodyRecords().size(), 2u);
-    EXPECT_FALSE(window->page().isDrawerOpen());
+    EXPECT_FALSE(simulationPage().isDrawerOpen());
     EXPECT_TRUE(window->menus().ActionStartStop->isEnabled());
 }
 
@@ -60,20 +61,20 @@ TEST_F(MainWindowTest, NothingIsAskedWhileTheSetUpIsAsOpenedOrSavedWhateverTheRu
     ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
     for (int tick = 0; tick < 3; ++tick)
         window->runControl().RunSimulation();
-    EXPECT_FALSE(window->setupChanged());
+    EXPECT_FALSE(window->setup().setupChanged());
     window->menus().ActionNewSim->trigger();
     EXPECT_TRUE(grid().BodyRecords().empty());
 
     typeSunAndEarth();
-    EXPECT_TRUE(window->setupChanged());
+    EXPECT_TRUE(window->setup().setupChanged());
     pressOK(*window);
     dialogs.answers << tempPath(QStringLiteral("Mine.simx"));
     window->menus().ActionSave->trigger();
     window->menus().ActionZoomOut->trigger();
-    EXPECT_TRUE(window->setupChanged());
+    EXPECT_TRUE(window->setup().setupChanged());
     dialogs.answers << tempPath(QStringLiteral("Mine.simx"));
     window->menus().ActionSave->trigger();
-    EXPECT_FALSE(window->setupChanged());
+    EXPECT_FALSE(window->setup().setupChanged());
     window->runControl().RunSimulation();
     window->close();
     EXPECT_FALSE(window->isVisible());

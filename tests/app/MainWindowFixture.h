@@ -2,6 +2,8 @@
 
 #include "app/services/FileDialogService.h"
 #include "app/services/UserFolders.h"
+#include "app/state/ProgramState.h"
+#include "app/window/SimulationPage.h"
 #include "app/window/TForm1.h"
 #include "input/InputGrid.h"
 #include "../core/RecordingSink.h"
@@ -9,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,16 +31,23 @@ public:
     std::vector<std::pair<QString, QString>> asked;  // filter, initial path
 };
 
-// The main window shown on the offscreen screen, with its user folders in a temporary folder.
+// The window's Simulation page and its tabs, as found on screen.
+inline SimulationPage &pageOf(TForm1 &window) { return *window.findChild<SimulationPage *>(); }
+inline QTabWidget &tabsOf(TForm1 &window) { return *window.findChild<QTabWidget *>(QStringLiteral("TabControl1")); }
+
+// The main window shown on the offscreen screen, with its user folders in a temporary folder and the file
+// dialogs answered by the test.
 class MainWindowTest : public ::testing::Test {
 protected:
     void start(const QStringList &arguments = {})
     {
-        window = std::make_unique<TForm1>(ProgramServices{dialogs, folders}, NumberLocale::point(), arguments);
+        window = std::make_unique<TForm1>(NumberLocale::point(), arguments);
         window->resize(1600, 900);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
+    SimulationPage &simulationPage() { return pageOf(*window); }
+    QTabWidget &tabs() { return tabsOf(*window); }
     QString tempPath(const QString &name) const { return root() + QLatin1Char('/') + name; }
     QString root() const { return QString::fromStdString(temp.path().string()); }
     TMyGrid &grid();
@@ -84,7 +94,9 @@ protected:
 
     TempFolder temp;
     UserFolders folders{root() + QStringLiteral("/data"), root()};
+    UserFolders::Installation installedFolders{folders};
     FakeFileDialogs dialogs;
+    FileDialogService::Installation installedDialogs{dialogs};
     RecordingSink sink;
     std::unique_ptr<TForm1> window;
 };

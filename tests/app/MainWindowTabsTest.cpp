@@ -3,18 +3,21 @@
 #include "ViewportPixels.h"
 
 #include "app/activities/ActivitesViewer.h"
+#include "app/activities/ActivitiesTab.h"
 #include "app/activities/ActivityHint.h"
 #include "app/activities/FormHelp.h"
 #include "app/activities/TMyHtPanel.h"
 #include "app/field/FieldPanel.h"
+#include "app/field/FieldTabControl.h"
+#include "app/help/HelpMenu.h"
 #include "app/simulation/RunControl.h"
 #include "app/update/FormWebUpdate.h"
 #include "app/update/UpdateCheck.h"
+#include "app/widgets/ViewportWidget.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/SimulationPage.h"
-#include "app/window/ViewportWidget.h"
 #include "field/GravitationalField.h"
 #include "tests/update/LoopbackHttpServer.h"
 
@@ -42,10 +45,10 @@ std::string page(const std::string &title) { return "<html><head><title>" + titl
 
 class FieldTabTest : public MainWindowTest {
 protected:
-    QCheckBox &fieldBox() { return *window->page().drawer()->fieldBox(); }
-    bool fieldTabVisible() { return window->tabs().isTabVisible(TForm1::TabField); }
-    bool fieldTabEnabled() { return window->tabs().isTabEnabled(TForm1::TabField); }
-    void pressOK() { QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton); }
+    QCheckBox &fieldBox() { return *simulationPage().drawer()->fieldBox(); }
+    bool fieldTabVisible() { return tabs().isTabVisible(TForm1::TabField); }
+    bool fieldTabEnabled() { return tabs().isTabEnabled(TForm1::TabField); }
+    void pressOK() { QTest::mouseClick(simulationPage().drawer()->okButton(), Qt::LeftButton); }
     // On the box itself: the widget reaches past its caption, where a click does nothing.
     void clickFieldBox() { QTest::mouseClick(&fieldBox(), Qt::LeftButton, {}, QPoint(6, fieldBox().height() / 2)); }
 };
@@ -63,27 +66,27 @@ TEST_F(FieldTabTest, APlanarSetUpOffersTheFieldWhichIsDrawnAndReadAndLockedWhile
     ASSERT_TRUE(fieldTabVisible());
     EXPECT_TRUE(fieldTabEnabled());
 
-    window->tabs().setCurrentIndex(TForm1::TabField);
-    FieldPanel &panel = *window->fieldPanel();
-    EXPECT_EQ(panel.size(), window->page().view()->size()) << "the bodies land where the main view drew them";
+    tabs().setCurrentIndex(TForm1::TabField);
+    FieldPanel &panel = window->fieldTab().panel();
+    EXPECT_EQ(panel.size(), simulationPage().view()->size()) << "the bodies land where the main view drew them";
     EXPECT_TRUE(QTest::qWaitFor([&] { return pixelsOf(window->state().FieldViewport, FieldLineColour) > 1000; }, 60000));
     QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(200, 150));
     ASSERT_TRUE(panel.MemoField()->isVisible());
     EXPECT_TRUE(panel.MemoField()->toPlainText().contains(QStringLiteral("Distance to Earth")));
 
-    window->tabs().setCurrentIndex(TForm1::TabSimulation);
-    QTest::mouseClick(window->page().controlPanel()->BtnStartStop, Qt::LeftButton);
+    tabs().setCurrentIndex(TForm1::TabSimulation);
+    QTest::mouseClick(simulationPage().controlPanel()->BtnStartStop, Qt::LeftButton);
     ASSERT_TRUE(window->state().isRunning());
     EXPECT_TRUE(fieldTabVisible());
     EXPECT_FALSE(fieldTabEnabled());
-    QTest::mouseClick(window->page().controlPanel()->BtnStartStop, Qt::LeftButton);
+    QTest::mouseClick(simulationPage().controlPanel()->BtnStartStop, Qt::LeftButton);
     EXPECT_TRUE(fieldTabEnabled());
 
     // The tab's own drawer button leads back to the set-up.
-    window->tabs().setCurrentIndex(TForm1::TabField);
-    QTest::mouseClick(window->PanelField->findChild<QPushButton *>(QStringLiteral("BtnFieldMultiView")), Qt::LeftButton);
-    EXPECT_EQ(window->tabs().currentIndex(), TForm1::TabSimulation);
-    EXPECT_TRUE(window->page().isDrawerOpen());
+    tabs().setCurrentIndex(TForm1::TabField);
+    QTest::mouseClick(window->fieldTab().page().findChild<QPushButton *>(QStringLiteral("BtnFieldMultiView")), Qt::LeftButton);
+    EXPECT_EQ(tabs().currentIndex(), TForm1::TabSimulation);
+    EXPECT_TRUE(simulationPage().isDrawerOpen());
 
     sink.answers.push_back(MessageSink::Answer::Discard);
     window->menus().ActionNewSim->trigger();
@@ -103,10 +106,10 @@ TEST_F(FieldTabTest, AtATiltTheFieldReadsTheTrueDistancesSeenFromStraightAbove)
     clickFieldBox();
     pressOK();
     ASSERT_TRUE(fieldTabVisible()) << sink.only();
-    window->page().controlPanel()->SpinBox1->setValue(30);
+    simulationPage().controlPanel()->SpinBox1->setValue(30);
     ASSERT_FLOAT_EQ(window->state().Camera.Phi, std::numbers::pi_v<float> / 6);
-    window->tabs().setCurrentIndex(TForm1::TabField);
-    FieldPanel &panel = *window->fieldPanel();
+    tabs().setCurrentIndex(TForm1::TabField);
+    FieldPanel &panel = window->fieldTab().panel();
     // 100 px below the Sun in the middle: the Earth lies straight on beyond it.
     QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(panel.width() / 2, panel.height() / 2 + 100));
     ASSERT_TRUE(panel.MemoField()->isVisible());
@@ -148,8 +151,8 @@ protected:
             TempFolder::write(tempPath(name + extension).toStdString(), page((name + extension).toStdString()));
         return file;
     }
-    bool activitiesTabVisible() { return window->tabs().isTabVisible(TForm1::TabActivities); }
-    QStringList history() { return window->activities()->panel()->FileHistory; }
+    bool activitiesTabVisible() { return tabs().isTabVisible(TForm1::TabActivities); }
+    QStringList history() { return window->activitiesTab().viewer().panel()->FileHistory; }
 };
 
 TEST_F(ActivitiesTabTest, OpenShowsThePagesBesideTheFileAndNewHidesThem)
@@ -160,14 +163,14 @@ TEST_F(ActivitiesTabTest, OpenShowsThePagesBesideTheFileAndNewHidesThem)
     window->menus().ActionOpen->trigger();
     ASSERT_TRUE(activitiesTabVisible());
     EXPECT_EQ(history(), (QStringList{tempPath(QStringLiteral("Binary.html")), tempPath(QStringLiteral("Binary.htm"))}));
-    EXPECT_EQ(window->tabs().currentIndex(), TForm1::TabSimulation) << "the set-up comes first";
+    EXPECT_EQ(tabs().currentIndex(), TForm1::TabSimulation) << "the set-up comes first";
 
-    window->tabs().setCurrentIndex(TForm1::TabActivities);
-    EXPECT_TRUE(window->activities()->TimerHTML().isActive());
-    window->activityHint()->showHint(tempPath(QStringLiteral("Binary.html")), window.get());
-    window->tabs().setCurrentIndex(TForm1::TabSimulation);
-    EXPECT_FALSE(window->activities()->TimerHTML().isActive());
-    EXPECT_FALSE(window->activityHint()->isVisible());
+    tabs().setCurrentIndex(TForm1::TabActivities);
+    EXPECT_TRUE(window->activitiesTab().viewer().TimerHTML().isActive());
+    window->activitiesTab().hint().showHint(tempPath(QStringLiteral("Binary.html")), window.get());
+    tabs().setCurrentIndex(TForm1::TabSimulation);
+    EXPECT_FALSE(window->activitiesTab().viewer().TimerHTML().isActive());
+    EXPECT_FALSE(window->activitiesTab().hint().isVisible());
 
     const QString lonely = activity(QStringLiteral("Lonely"), {});
     dialogs.answers << lonely;
@@ -177,10 +180,10 @@ TEST_F(ActivitiesTabTest, OpenShowsThePagesBesideTheFileAndNewHidesThem)
 
     dialogs.answers << binary;
     window->menus().ActionOpen->trigger();
-    window->tabs().setCurrentIndex(TForm1::TabActivities);
+    tabs().setCurrentIndex(TForm1::TabActivities);
     window->menus().ActionNewSim->trigger();
     EXPECT_FALSE(activitiesTabVisible());
-    EXPECT_EQ(window->tabs().currentIndex(), TForm1::TabSimulation);
+    EXPECT_EQ(tabs().currentIndex(), TForm1::TabSimulation);
     EXPECT_TRUE(history().isEmpty());
     EXPECT_TRUE(sink.messages.empty()) << sink.only();
 }
@@ -201,36 +204,36 @@ TEST_F(ActivitiesTabTest, AResizeMadeOnAnotherTabReachesTheFieldAndItsBodies)
     start();
     dialogs.answers << activity(QStringLiteral("Binary"), {QStringLiteral(".html")});
     window->menus().ActionOpen->trigger();
-    window->page().drawer()->fieldBox()->setChecked(true);
-    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
-    ASSERT_TRUE(window->tabs().isTabVisible(TForm1::TabField)) << sink.only();
-    window->tabs().setCurrentIndex(TForm1::TabActivities);
+    simulationPage().drawer()->fieldBox()->setChecked(true);
+    QTest::mouseClick(simulationPage().drawer()->okButton(), Qt::LeftButton);
+    ASSERT_TRUE(tabs().isTabVisible(TForm1::TabField)) << sink.only();
+    tabs().setCurrentIndex(TForm1::TabActivities);
     window->resize(1000, 700);
     QCoreApplication::processEvents();
-    window->tabs().setCurrentIndex(TForm1::TabField);
+    tabs().setCurrentIndex(TForm1::TabField);
     const TViewport2D &main = window->state().MainViewport;
-    EXPECT_EQ(QSizeF(main.width(), main.height()), QSizeF(window->fieldPanel()->size()));
+    EXPECT_EQ(QSizeF(main.width(), main.height()), QSizeF(window->fieldTab().panel().size()));
     // The two stars lie left and right of the middle, on the middle row, in the field as in the main view.
     const TCelObjCollection &c = window->state().collection();
-    EXPECT_NEAR(c.AllCelObj[0].PrevScreenPos.Y, window->fieldPanel()->height() / 2.0, 1.0);
+    EXPECT_NEAR(c.AllCelObj[0].PrevScreenPos.Y, window->fieldTab().panel().height() / 2.0, 1.0);
 }
 
 TEST_F(MainWindowTest, F1ShowsTheManualOrSaysItIsMissing)
 {
     start();
-    window->ProgramFolder = root();
+    window->helpMenu().setDataFolder(root());
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F1);
     EXPECT_EQ(sink.only(), "Could not find the help file.");
-    EXPECT_EQ(window->helpWindow(), nullptr);
+    EXPECT_EQ(window->helpMenu().helpWindow(), nullptr);
 
     QDir(root()).mkpath(QStringLiteral("Help"));
     TempFolder::write(tempPath(QStringLiteral("Help/Help.html")).toStdString(), page("Manual"));
     window->menus().MenuTutorial->trigger();
-    ASSERT_NE(window->helpWindow(), nullptr);
-    EXPECT_TRUE(window->helpWindow()->isVisible());
-    EXPECT_EQ(window->helpWindow()->HtPanel1()->documentTitle(), QStringLiteral("Manual"));
+    ASSERT_NE(window->helpMenu().helpWindow(), nullptr);
+    EXPECT_TRUE(window->helpMenu().helpWindow()->isVisible());
+    EXPECT_EQ(window->helpMenu().helpWindow()->HtPanel1()->documentTitle(), QStringLiteral("Manual"));
     EXPECT_EQ(sink.messages.size(), 1u);
 }
 
@@ -264,15 +267,17 @@ TEST_F(MainWindowTest, CheckForUpdatesAsksTheConfiguredServerUnderItsNotice)
     EXPECT_EQ(help[0]->text(), QStringLiteral("Help"));
     EXPECT_EQ(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(help[1]->text(), QStringLiteral("Check For Updates"));
-    EXPECT_FALSE(window->MemoWait->isVisible());
+    const QPlainTextEdit *memoWait = window->findChild<QPlainTextEdit *>(QStringLiteral("MemoWait"));
+    ASSERT_NE(memoWait, nullptr);
+    EXPECT_FALSE(memoWait->isVisible());
 
-    QSignalSpy finished(window->updateCheck(), &UpdateCheck::checkFinished);
+    QSignalSpy finished(&window->helpMenu().updateCheck(), &UpdateCheck::checkFinished);
     help[1]->trigger();
-    EXPECT_TRUE(window->MemoWait->isVisible());
-    EXPECT_EQ(window->MemoWait->toPlainText(), QStringLiteral("Contacting server. Please wait..."));
+    EXPECT_TRUE(memoWait->isVisible());
+    EXPECT_EQ(memoWait->toPlainText(), QStringLiteral("Contacting server. Please wait..."));
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(sink.only(), "No new version is available.");
-    EXPECT_FALSE(window->MemoWait->isVisible());
+    EXPECT_FALSE(memoWait->isVisible());
     EXPECT_EQ(server.requests, QStringList({"HEAD /version", "GET /version"}));
 }
 
@@ -285,7 +290,7 @@ TEST_F(MainWindowTest, ADownloadedInstallerStartsWhenTheWindowCloses)
 
     start();
     const QString installer = tempPath(QStringLiteral("ZentavoSiteInstall.deb"));
-    window->state().Installer = {true, installer};
+    window->helpMenu().installer() = {true, installer};
     window->close();
     EXPECT_EQ(desktop.opened, QStringList{QUrl::fromLocalFile(installer).toString()});
     EXPECT_TRUE(sink.messages.empty()) << sink.only();

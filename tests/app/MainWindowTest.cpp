@@ -3,13 +3,13 @@
 #include "app/files/FileCommands.h"
 #include "app/graphs/GraphsTab.h"
 #include "app/simulation/RunControl.h"
+#include "app/widgets/ViewportWidget.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
 #include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/SimulationPage.h"
 #include "app/window/TSplashForm.h"
-#include "app/window/ViewportWidget.h"
 #include "render/DrawingScene.h"
 
 #include <QAction>
@@ -24,7 +24,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-TMyGrid &MainWindowTest::grid() { return *window->page().drawer()->grid(); }
+TMyGrid &MainWindowTest::grid() { return *simulationPage().drawer()->grid(); }
 
 namespace {
 
@@ -45,17 +45,17 @@ int paintedPixels(TViewport2D &viewport)
 void runTicks(TForm1 &window, int ticks)
 {
     QSignalSpy ticked(&window.runControl(), &RunControl::ticked);
-    QTest::mouseClick(window.page().controlPanel()->BtnStartStop, Qt::LeftButton);
+    QTest::mouseClick(pageOf(window).controlPanel()->BtnStartStop, Qt::LeftButton);
     ASSERT_TRUE(window.state().isRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticked.count() >= ticks; }, 60000));
-    QTest::mouseClick(window.page().controlPanel()->BtnStartStop, Qt::LeftButton);
+    QTest::mouseClick(pageOf(window).controlPanel()->BtnStartStop, Qt::LeftButton);
     ASSERT_FALSE(window.state().isRunning());
 }
 
 TEST_F(MainWindowTest, TheTypicalRoadFromTypedBodiesToASavedAndReopenedRun)
 {
     start();
-    SimulationPage &page = window->page();
+    SimulationPage &page = this->simulationPage();
     ASSERT_TRUE(page.isDrawerOpen());
     typeSunAndEarth();
     const std::vector<TCelObjData> typed = grid().BodyRecords();
@@ -109,19 +109,19 @@ TEST_F(MainWindowTest, StartsWithAnEmptySetUpTheDrawerOpenAndEveryControlDisable
 {
     start();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - Untitled"));
-    EXPECT_TRUE(window->page().isDrawerOpen());
+    EXPECT_TRUE(simulationPage().isDrawerOpen());
     EXPECT_FALSE(window->menus().ActionSave->isEnabled());
     EXPECT_FALSE(window->menus().ActionStartStop->isEnabled());
     EXPECT_TRUE(window->menus().MnTime->isChecked());
     EXPECT_TRUE(window->menus().MenuSeconds->isChecked());
     EXPECT_FALSE(window->menus().MnSpeed->isChecked());
-    EXPECT_EQ(window->tabs().currentIndex(), 0);
-    for (int tab = 1; tab < window->tabs().count(); ++tab)
-        EXPECT_FALSE(window->tabs().isTabVisible(tab));
+    EXPECT_EQ(tabs().currentIndex(), 0);
+    for (int tab = 1; tab < tabs().count(); ++tab)
+        EXPECT_FALSE(tabs().isTabVisible(tab));
     // Closing the drawer before anything was prepared leaves the controls disabled.
-    window->page().closeDrawer();
+    simulationPage().closeDrawer();
     EXPECT_FALSE(window->menus().ActionZoomIn->isEnabled());
-    EXPECT_FALSE(window->page().panGadget()->arrow(PanDirection::Right)->isEnabled());
+    EXPECT_FALSE(simulationPage().panGadget()->arrow(PanDirection::Right)->isEnabled());
     EXPECT_EQ(window->minimumSize(), QSize(200, 200));
 }
 
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, AFileNamedOnTheCommandLineOpensAfterTheResetWhateverTheLe
         start({file});
         EXPECT_EQ(window->windowTitle(), CaptionFor(file)) << name;
         EXPECT_EQ(grid().BodyRecords().size(), 2u) << name;
-        EXPECT_TRUE(window->page().isDrawerOpen());
+        EXPECT_TRUE(simulationPage().isDrawerOpen());
         EXPECT_TRUE(sink.messages.empty()) << sink.only();
     }
 }
@@ -151,8 +151,8 @@ TEST_F(MainWindowTest, AFileWithFourBodiesLeavesGraphsUncheckedAndDisabled)
         typeName(row, QLatin1String(names[row]));
         typeCell(row, TMyGrid::PosXCol, QString::number(row * 5e7));
     }
-    window->page().drawer()->graphsBox()->setChecked(true);
-    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    simulationPage().drawer()->graphsBox()->setChecked(true);
+    QTest::mouseClick(simulationPage().drawer()->okButton(), Qt::LeftButton);
     ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
     window->state().collection().Options.ShowGraph = true;
     const QString saved = tempPath(QStringLiteral("Four.simx"));
@@ -160,16 +160,16 @@ TEST_F(MainWindowTest, AFileWithFourBodiesLeavesGraphsUncheckedAndDisabled)
     window->menus().ActionSave->trigger();
     window->menus().ActionOpen->trigger();
     EXPECT_EQ(grid().BodyRecords().size(), 4u);
-    EXPECT_FALSE(window->page().drawer()->graphsBox()->isChecked());
-    EXPECT_FALSE(window->page().drawer()->graphsBox()->isEnabled());
-    EXPECT_FALSE(window->tabs().isTabVisible(window->graphsTab().index()));
+    EXPECT_FALSE(simulationPage().drawer()->graphsBox()->isChecked());
+    EXPECT_FALSE(simulationPage().drawer()->graphsBox()->isEnabled());
+    EXPECT_FALSE(tabs().isTabVisible(window->graphsTab().index()));
 }
 
 TEST_F(MainWindowTest, ARefusedSaveKeepsTheCaptionAndCancellingOpenLetsTheStoppedRunGoOn)
 {
     start();
     typeSunAndEarth();
-    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    QTest::mouseClick(simulationPage().drawer()->okButton(), Qt::LeftButton);
     ASSERT_TRUE(window->state().SimulationPrepared);
     runTicks(*window, 3);
     dialogs.answers << folders.activitiesFolder() + QStringLiteral("/Advanced/Mine.simx");
@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, ARefusedSaveKeepsTheCaptionAndCancellingOpenLetsTheStoppe
     const double stoppedAt = window->state().collection().Time;
     window->menus().ActionOpen->trigger();
     EXPECT_EQ(grid().BodyRecords().size(), 2u);
-    EXPECT_FALSE(window->page().isDrawerOpen());
+    EXPECT_FALSE(simulationPage().isDrawerOpen());
     EXPECT_TRUE(window->menus().ActionZoomIn->isEnabled());
     runTicks(*window, 1);
     EXPECT_GT(window->state().collection().Time, stoppedAt);
@@ -190,8 +190,8 @@ TEST_F(MainWindowTest, TheTimeToggleShowsAtOnceAndTheReadoutFollowsItsFourEntrie
 {
     start();
     typeSunAndEarth();
-    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
-    SimulationPage &page = window->page();
+    QTest::mouseClick(simulationPage().drawer()->okButton(), Qt::LeftButton);
+    SimulationPage &page = this->simulationPage();
     EXPECT_TRUE(page.timeDisplay()->isVisible());
     window->menus().MnTime->trigger();
     EXPECT_FALSE(page.timeDisplay()->isVisible());
@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, TheTimeToggleShowsAtOnceAndTheReadoutFollowsItsFourEntrie
 TEST_F(MainWindowTest, TheTimeToggleShowsAndHidesTheTimeAlsoBeforeTheFirstOK)
 {
     start();
-    TimeDisplay *time = window->page().timeDisplay();
+    TimeDisplay *time = simulationPage().timeDisplay();
     EXPECT_FALSE(time->isVisible());
     window->menus().MnTime->trigger();
     EXPECT_FALSE(time->isVisible());
@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, TheTimeToggleShowsAndHidesTheTimeAlsoBeforeTheFirstOK)
 TEST_F(MainWindowTest, CenterOfWindowStaysCheckedWhenClickedAgain)
 {
     start();
-    QRadioButton *centerOfWindow = window->page().drawer()->centerOfWindow();
+    QRadioButton *centerOfWindow = simulationPage().drawer()->centerOfWindow();
     ASSERT_TRUE(centerOfWindow->isChecked());
     centerOfWindow->click();
     EXPECT_TRUE(centerOfWindow->isChecked());
@@ -231,12 +231,12 @@ TEST_F(MainWindowTest, CenterOfWindowStaysCheckedWhenClickedAgain)
 TEST_F(MainWindowTest, TheCentralBodyListAndTheOverlaysStandWhereTheyBelong)
 {
     start({kData + QStringLiteral("/SunEarth.simx")});
-    QComboBox *list = window->page().drawer()->centralBodyBox();
+    QComboBox *list = simulationPage().drawer()->centralBodyBox();
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->itemText(0), QStringLiteral("Center of Mass"));
     grid().ExitGrid();
     EXPECT_EQ(list->itemText(0), QStringLiteral("Center of Mass"));
-    SimulationPage &page = window->page();
+    SimulationPage &page = this->simulationPage();
     EXPECT_EQ(page.controlPanel()->pos(), QPoint(20, 20));
     EXPECT_EQ(page.readout()->geometry().right() + 1, page.view()->width() - 50);
 }
@@ -245,11 +245,11 @@ TEST_F(MainWindowTest, TheCentralBodyListAndTheOverlaysStandWhereTheyBelong)
 void pressEverything(TForm1 &window)
 {
     MainMenus &menus = window.menus();
-    ControlPanel *panel = window.page().controlPanel();
+    ControlPanel *panel = pageOf(window).controlPanel();
     for (QToolButton *button : {panel->BtnZoomIn, panel->BtnZoomOut, panel->BtnIncDeltaT, panel->BtnDecDeltaT})
         button->click();
     for (PanDirection d : {PanDirection::Up, PanDirection::Down, PanDirection::Left, PanDirection::Right})
-        window.page().panGadget()->arrow(d)->click();
+        pageOf(window).panGadget()->arrow(d)->click();
     panel->SpinBox1->setValue(45);
     panel->SpinBox2->setValue(0.2);
     for (const auto &[action, option] : menus.switchEntries()) {
@@ -257,8 +257,8 @@ void pressEverything(TForm1 &window)
         action->trigger();
     }
     menus.MnReverseOrbits->trigger();
-    window.page().drawerButton()->click();
-    window.page().drawerButton()->click();
+    pageOf(window).drawerButton()->click();
+    pageOf(window).drawerButton()->click();
     window.resize(200, 200);
     QCoreApplication::processEvents();
     window.resize(1200, 800);
@@ -270,7 +270,7 @@ TEST_F(MainWindowTest, NothingAUserCanPressFailsInAnyState)
     start();
     pressEverything(*window);
     typeSunAndEarth();
-    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    QTest::mouseClick(simulationPage().drawer()->okButton(), Qt::LeftButton);
     ASSERT_TRUE(window->state().SimulationPrepared);
     pressEverything(*window);
     window->menus().ActionStartStop->trigger();
@@ -278,7 +278,7 @@ TEST_F(MainWindowTest, NothingAUserCanPressFailsInAnyState)
     QTest::qWait(50);
     // A collision stops the run as the tick that found it does.
     window->runControl().HandleCollision();
-    EXPECT_TRUE(window->page().drawerButton()->isEnabled());
+    EXPECT_TRUE(simulationPage().drawerButton()->isEnabled());
     EXPECT_TRUE(window->menus().ActionSave->isEnabled());
     pressEverything(*window);
     // The presses changed the set-up: New asks, and the test lets it go.
@@ -314,7 +314,7 @@ TEST_F(MainWindowTest, TwelveBodiesWithPeriodicPositionsAndALostCentralBodyRunAn
 {
     start({kData + QStringLiteral("/TwelveBodies.simx")});
     EXPECT_EQ(grid().BodyRecords().size(), 12u);
-    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    QTest::mouseClick(simulationPage().drawer()->okButton(), Qt::LeftButton);
     ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
     for (int tick = 0; tick < 20; ++tick)
         window->runControl().RunSimulation();
@@ -335,11 +335,11 @@ TEST_F(MainWindowTest, OpeningAnActivityShowsItsPageAndNewHidesItAgain)
     dialogs.answers << QStringLiteral(ZENTAVO_ACTIVITIES_DIR "/Basic/EarthMoon.simx");
     window->menus().ActionOpen->trigger();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zentavo - EarthMoon"));
-    EXPECT_TRUE(window->tabs().isTabVisible(1));
-    window->tabs().setCurrentIndex(1);
-    window->tabs().setCurrentIndex(0);
+    EXPECT_TRUE(tabs().isTabVisible(1));
+    tabs().setCurrentIndex(1);
+    tabs().setCurrentIndex(0);
     window->menus().ActionNewSim->trigger();
-    EXPECT_FALSE(window->tabs().isTabVisible(1));
+    EXPECT_FALSE(tabs().isTabVisible(1));
     EXPECT_TRUE(sink.messages.empty()) << sink.only();
 }
 
@@ -351,13 +351,13 @@ TEST_F(MainWindowTest, ABadDriftTextIsReportedOnceAndKeepsItsTextAndTheFocus)
 {
     start();
     typeSunAndEarth();
-    auto *vy = window->page().drawer()->findChild<QLineEdit *>(QStringLiteral("edCMvy"));
+    auto *vy = simulationPage().drawer()->findChild<QLineEdit *>(QStringLiteral("edCMvy"));
     ASSERT_NE(vy, nullptr);
     vy->setText(QStringLiteral("fast"));
-    QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+    QTest::mouseClick(simulationPage().drawer()->okButton(), Qt::LeftButton);
     EXPECT_EQ(sink.only(), "vy of the center of mass is not a valid number.");
     EXPECT_FALSE(window->state().SimulationPrepared);
-    EXPECT_TRUE(window->page().isDrawerOpen());
+    EXPECT_TRUE(simulationPage().isDrawerOpen());
     EXPECT_EQ(vy->text(), QStringLiteral("fast"));
     EXPECT_EQ(window->focusWidget(), vy);
 }
@@ -389,7 +389,7 @@ TEST_F(MainWindowTest, TheNameListLeavesTheBodyButtonsUncovered)
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(1, TMyGrid::NameCol)).center());
     QWidget *list = QApplication::activePopupWidget();
     ASSERT_NE(list, nullptr);
-    ParametersDrawer &drawer = *window->page().drawer();
+    ParametersDrawer &drawer = *simulationPage().drawer();
     QPushButton *deleteBody = drawerButton(drawer, QStringLiteral("Delete Body"));
     ASSERT_NE(deleteBody, nullptr);
     for (QPushButton *button : {drawerButton(drawer, QStringLiteral("Add Body")), deleteBody})

@@ -32,8 +32,8 @@ protected:
         start();
         dialogs.answers << kExample;
         window->menus().ActionOpen->trigger();
-        window->page().drawer()->secondViewportBox()->setChecked(true);
-        QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton);
+        simulationPage().drawer()->secondViewportBox()->setChecked(true);
+        QTest::mouseClick(simulationPage().drawer()->okButton(), Qt::LeftButton);
         ASSERT_NE(window->secondViewport().window(), nullptr);
         ASSERT_TRUE(window->secondViewport().window()->isVisible());
     }

@@ -3,11 +3,11 @@
 #include "app/secondvp/SecondViewportControl.h"
 #include "app/secondvp/TFormSecondVP.h"
 #include "app/simulation/RunControl.h"
+#include "app/widgets/ViewportWidget.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/SimulationPage.h"
-#include "app/window/ViewportWidget.h"
 #include "render/DrawingScene.h"
 
 #include <QAction>
@@ -32,7 +32,7 @@ protected:
         dialogs.answers << path;
         window->menus().ActionOpen->trigger();
     }
-    ParametersDrawer &drawer() { return *window->page().drawer(); }
+    ParametersDrawer &drawer() { return *simulationPage().drawer(); }
     // Ticks "Show", picks the central body and presses OK.
     void showFrom(int choice)
     {
@@ -101,7 +101,7 @@ TEST_F(SecondViewportTest, SeenFromEarthTheEarthStaysInTheMiddleWhileTheSunCircl
 
     // A new camera angle tilts the second view too.
     const QPointF before = centreOfBody(0);
-    window->page().controlPanel()->SpinBox1->setValue(60);
+    simulationPage().controlPanel()->SpinBox1->setValue(60);
     EXPECT_NE(centreOfBody(0), before);
     EXPECT_TRUE(sink.messages.empty()) << sink.only();
 }
@@ -136,10 +136,10 @@ TEST_F(SecondViewportTest, OtherTabsHideTheWindowClosingOnlyHidesItAndNewClosesI
     showFrom(Earth);
     TFormSecondVP *form = secondWindow();
     ASSERT_NE(form, nullptr);
-    window->tabs().setTabVisible(2, true);
-    window->tabs().setCurrentIndex(2);
+    tabs().setTabVisible(2, true);
+    tabs().setCurrentIndex(2);
     EXPECT_FALSE(form->isVisible());
-    window->tabs().setCurrentIndex(0);
+    tabs().setCurrentIndex(0);
     EXPECT_TRUE(form->isVisible());
 
     form->close();
@@ -152,7 +152,7 @@ TEST_F(SecondViewportTest, OtherTabsHideTheWindowClosingOnlyHidesItAndNewClosesI
     window->menus().ActionNewSim->trigger();
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(drawer().secondViewportBox()->isChecked());
-    window->tabs().setCurrentIndex(0);
+    tabs().setCurrentIndex(0);
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -168,22 +168,22 @@ TEST_F(SecondViewportTest, AVisitToAnotherTabKeepsTheTrailsWhichFollowTheRunWhil
     ASSERT_GT(drawn, 50) << "the Sun's trail around the Earth";
 
     // The Graphs tab, open while the run is stopped, and back.
-    window->tabs().setTabVisible(2, true);
-    window->tabs().setCurrentIndex(2);
-    window->tabs().setCurrentIndex(0);
+    tabs().setTabVisible(2, true);
+    tabs().setCurrentIndex(2);
+    tabs().setCurrentIndex(0);
     ASSERT_TRUE(secondWindow()->isVisible());
     EXPECT_EQ(storedTrail(Sun), stored);
     EXPECT_GT(yellowPixels(), drawn / 2) << "the trail is drawn again";
 
     // The Activities tab while the run goes on: the hidden window keeps the trail going.
     RunControl &run = window->runControl();
-    window->tabs().setTabVisible(1, true);
+    tabs().setTabVisible(1, true);
     run.ActionStartStopExecute();
-    window->tabs().setCurrentIndex(1);
+    tabs().setCurrentIndex(1);
     ASSERT_FALSE(secondWindow()->isVisible());
     for (int k = 0; k < 10; ++k)
         run.RunSimulation();
-    window->tabs().setCurrentIndex(0);
+    tabs().setCurrentIndex(0);
     run.ActionStartStopExecute();
     EXPECT_EQ(storedTrail(Sun), stored + 10);
     EXPECT_GT(yellowPixels(), drawn);

@@ -3,6 +3,7 @@
 #include "app/dialogs/ChangeVelocities.h"
 #include "app/dialogs/FormOptions.h"
 #include "app/field/FieldPanel.h"
+#include "app/field/FieldTabControl.h"
 #include "app/simulation/RunControl.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
@@ -24,8 +25,8 @@ namespace {
 // The settings dialogs as the main window offers and opens them.
 class SettingsDialogsWindowTest : public MainWindowTest {
 protected:
-    void pressOK() { QTest::mouseClick(window->page().drawer()->okButton(), Qt::LeftButton); }
-    void startStop() { QTest::mouseClick(window->page().controlPanel()->BtnStartStop, Qt::LeftButton); }
+    void pressOK() { QTest::mouseClick(simulationPage().drawer()->okButton(), Qt::LeftButton); }
+    void startStop() { QTest::mouseClick(simulationPage().controlPanel()->BtnStartStop, Qt::LeftButton); }
     void runTicks(int ticks)
     {
         QSignalSpy ticked(&window->runControl(), &RunControl::ticked);
@@ -68,10 +69,10 @@ TEST_F(SettingsDialogsWindowTest, TheEntriesAreEnabledOnlyWhereTheDialogsCanAct)
     startStop();
     EXPECT_TRUE(velocities->isEnabled());
 
-    window->page().openDrawer();
+    simulationPage().openDrawer();
     EXPECT_FALSE(options->isEnabled());
     EXPECT_FALSE(velocities->isEnabled());
-    window->page().closeDrawer();
+    simulationPage().closeDrawer();
     EXPECT_TRUE(options->isEnabled());
     EXPECT_TRUE(velocities->isEnabled());
 
@@ -109,10 +110,10 @@ TEST_F(SettingsDialogsWindowTest, OkRedrawsTheFieldViewOnlyWhileItIsOnShow)
 {
     start();
     typeSunAndEarth();
-    window->page().drawer()->fieldBox()->setChecked(true);
+    simulationPage().drawer()->fieldBox()->setChecked(true);
     pressOK();
-    FieldPanel *field = window->fieldPanel();
-    QTabWidget &tabs = window->tabs();
+    FieldPanel *field = &window->fieldTab().panel();
+    QTabWidget &tabs = this->tabs();
     const int fieldTab = TForm1::TabField;
     ASSERT_TRUE(tabs.isTabVisible(fieldTab));
     // A drawing hides the click readout: a readout still shown means no drawing happened.

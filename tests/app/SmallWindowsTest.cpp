@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, ChangeBackgroundIsEnabledOnlyWithTheStarBackground)
 {
     start();
     typeSunAndEarth();
-    SimulationPage &page = window->page();
+    SimulationPage &page = this->simulationPage();
     QTest::mouseClick(page.drawer()->okButton(), Qt::LeftButton);
     ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
     EXPECT_FALSE(window->menus().MnChangeBg->isEnabled()) << "black background";

@@ -1,9 +1,11 @@
 #include "MainWindowFixture.h"
 
+#include "app/activities/ActivitiesTab.h"
 #include "app/activities/ActivityHint.h"
 #include "app/activities/FormHelp.h"
 #include "app/activities/TMyHtPanel.h"
 #include "app/smallwindows/FormChooseBg.h"
+#include "app/smallwindows/SmallWindows.h"
 #include "app/themes/ThemeLook.h"
 #include "app/themes/UiThemes.h"
 #include "app/window/MainMenus.h"
@@ -80,11 +82,11 @@ protected:
     ThemesTest()
     {
         SetCurrentTheme(DefaultLookTag);
-        QDir().mkpath(folders.programFolder());
+        QDir().mkpath(folders.userFolder());
     }
     ~ThemesTest() override { SetCurrentTheme(DefaultLookTag); }
 
-    QString styleFile() const { return StyleFilePath(folders.programFolder()); }
+    QString styleFile() const { return StyleFilePath(folders.userFolder()); }
     void restart()
     {
         window.reset();
@@ -244,7 +246,7 @@ TEST_F(ThemesTest, TheHintWindowKeepsTheDefaultLookWhateverTheTheme)
     const std::string hint = temp.file("Hint1.html");
     TempFolder::write(hint, R"(<html><body><h1>Hint</h1><p>Read the <a href="Next.html">readout</a>.</p></body></html>)");
     start();
-    TFormActivityHint &form = *window->activityHint();
+    TFormActivityHint &form = window->activitiesTab().hint();
     const auto shownHint = [&] {
         form.showHint(QString::fromStdString(hint), window.get());
         QCoreApplication::processEvents();
@@ -286,13 +288,13 @@ TEST_F(ThemesTest, AChosenThemeIsWrittenAsItsTagAndAppliedAtTheNextStart)
     start();
     EXPECT_TRUE(tickedEntries(*window).isEmpty());
     EXPECT_TRUE(window->styleSheet().isEmpty());
-    const QString readoutFamily = window->page().readout()->font().family();
+    const QString readoutFamily = simulationPage().readout()->font().family();
     themeEntry(*window, "ItemSkinModernDark")->trigger();
-    EXPECT_EQ(window->page().readout()->font().family(), readoutFamily) << "the readout keeps its fixed-width letters";
+    EXPECT_EQ(simulationPage().readout()->font().family(), readoutFamily) << "the readout keeps its fixed-width letters";
     EXPECT_EQ(themeFileText(styleFile()), QStringLiteral("6"));
     EXPECT_EQ(tickedEntries(*window), QStringList{QStringLiteral("ItemSkinModernDark")});
     EXPECT_EQ(window->styleSheet(), LoadThemeLook(6).styleSheet);
-    EXPECT_EQ(window->backgroundChooser().styleSheet(), LoadThemeLook(6).styleSheet) << "the chooser follows";
+    EXPECT_EQ(window->smallWindows().backgroundChooser().styleSheet(), LoadThemeLook(6).styleSheet) << "the chooser follows";
 
     themeEntry(*window, "ItemSkinJet")->trigger();
     EXPECT_EQ(themeFileText(styleFile()), QStringLiteral("3"));

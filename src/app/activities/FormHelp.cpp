@@ -98,10 +98,10 @@ void THelpForm::FormShow()
     move(area.width() - width() - 50, rounded(100.0 * m_formScale));
 }
 
-bool MenuTutorialClick(std::unique_ptr<THelpForm> &form, const QString &programFolder, float formScale,
+bool MenuTutorialClick(std::unique_ptr<THelpForm> &form, const QString &dataFolder, float formScale,
                        QWidget *parent)
 {
-    const QString file = programFolder + QStringLiteral("/Help/Help.html");
+    const QString file = dataFolder + QStringLiteral("/Help/Help.html");
     if (!QFileInfo(file).isFile()) {
         InfoErrorDialog("Could not find the help file.");
         return false;

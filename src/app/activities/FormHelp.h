@@ -34,7 +34,7 @@ private:
     QString m_file;
 };
 
-// "Help" -> "Help" (F1): shows the help page of programFolder in form (created when null), sized from the
+// "Help" -> "Help" (F1): shows the help page of dataFolder in form (created when null), sized from the
 // screen. Shows "Could not find the help file." and no window when the page is missing. Returns whether shown.
-bool MenuTutorialClick(std::unique_ptr<THelpForm> &form, const QString &programFolder, float formScale,
+bool MenuTutorialClick(std::unique_ptr<THelpForm> &form, const QString &dataFolder, float formScale,
                        QWidget *parent = nullptr);

@@ -5,6 +5,7 @@
 #include "core/DecimalText.h"
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
+#include "core/SharedSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,9 +44,7 @@ bool applyInterval(ProgramState &state, const std::string &text)
         InfoErrorDialog(IntervalTooShortMessage);
         return false;
     }
-    // An unchanged interval leaves the set-up's own, which may ask for the computed default.
-    if (static_cast<float>(seconds) != c.InterMedPosInterval)
-        c.InterMedPosInterval = state.SimulationData.InterMedPosInterval = static_cast<float>(seconds);
+    c.InterMedPosInterval = static_cast<float>(seconds);
     return true;
 }
 
@@ -62,12 +61,10 @@ bool applyG(ProgramState &state, const std::string &text)
         InfoErrorDialog(GNotPositiveMessage);
         return false;
     }
-    state.SimulationData.G = g;
     // An unchanged G keeps the step constant, which the time-step buttons may have tuned.
     if (g != c.G) {
         c.G = g;
         c.FindDeltaTConstant();
-        state.SimulationData.DeltaTConstant = c.DeltaTConstant;
     }
     return true;
 }
@@ -78,7 +75,6 @@ void applyArrowScaleCorrection(ProgramState &state, double chosen)
     const float previous = c.ArrowScaleCorrection;
     const double shown = boxValue(chosen);
     const float correction = shown == boxValue(previous) ? previous : static_cast<float>(shown);
-    state.SimulationData.ArrowScaleCorrection = correction;
     if (correction == previous)
         return;
     c.ArrowScaleCorrection = correction;
@@ -131,6 +127,8 @@ AdvancedOptionsForm AdvancedOptionsFormFor(const TCelObjCollection &c, bool fiel
 
 AdvancedOptionsOutcome ApplyAdvancedOptions(ProgramState &state, const AdvancedOptionsForm &chosen)
 {
+    SharedSettings before;
+    CopySharedSettings(state.collection(), before);
     AdvancedOptionsOutcome outcome;
     SetOption(state, &TCollectionOptions::ShowLineFromCM, chosen.linesFromCM);
     outcome.intervalAccepted = applyInterval(state, chosen.interval);
@@ -142,5 +140,7 @@ AdvancedOptionsOutcome ApplyAdvancedOptions(ProgramState &state, const AdvancedO
         SetOption(state, &TCollectionOptions::ShowFieldLines, chosen.fieldLines);
         SetOption(state, &TCollectionOptions::ShowEquipots, chosen.equipotentials);
     }
+    // Saving keeps what OK changed; an interval left as shown keeps the record's 0, the computed default.
+    CopyChangedSettings(before, state.collection(), state.SimulationData);
     return outcome;
 }

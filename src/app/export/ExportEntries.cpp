@@ -1,18 +1,18 @@
 #include "app/export/ExportEntries.h"
 
-#include "app/window/MainMenus.h"
-
 #include <QAction>
 
-ExportEntries::ExportEntries(MainMenus &menus)
-    : m_menus(menus)
+ExportEntries::ExportEntries(const ExportActions &actions)
+    : m_actions(actions)
 {
     apply();
 }
 
-void ExportEntries::setSimulationControls(bool enabled)
+void ExportEntries::applyStage(Stage stage)
 {
-    m_simulation = enabled;
+    m_stage = stage;
+    if (stage == Stage::Running)
+        m_graphs = false;
     apply();
 }
 
@@ -40,24 +40,14 @@ void ExportEntries::fieldShown()
     apply();
 }
 
-void ExportEntries::setRunning(bool running)
-{
-    m_running = running;
-    // The graphs shown before the run are out of date once it starts.
-    if (running)
-        m_graphs = false;
-    apply();
-}
-
 void ExportEntries::apply()
 {
-    const MainMenus &m = m_menus;
-    const auto set = [this](bool allowed, std::initializer_list<QAction *> actions) {
-        for (QAction *action : actions)
-            action->setEnabled(allowed && !m_running);
+    const ExportActions &a = m_actions;
+    const auto set = [this](bool allowed, Stages stages, std::initializer_list<QAction *> actions) {
+        EnableIn(m_stage, allowed ? stages : Stages{}, actions);
     };
-    set(m_simulation, {m.MnSaveAsImage, m.MnPrintSim, m.MnCopySimulation});
-    set(m_grid, {m.MnPrintGrid, m.MnCopyGrid});
-    set(m_graphs, {m.MnPrintGraphs, m.MnCopyGraphs});
-    set(m_field, {m.MnPrintField, m.MnCopyField});
+    set(true, {Stage::Prepared}, {a.saveAsImage, a.printSimulation, a.copySimulation});
+    set(m_grid, NotRunning, {a.printGrid, a.copyGrid});
+    set(m_graphs, {Stage::Editing, Stage::Prepared}, {a.printGraphs, a.copyGraphs});
+    set(m_field, {Stage::Editing, Stage::Prepared}, {a.printField, a.copyField});
 }

@@ -1,33 +1,38 @@
 #pragma once
 
-#include "core/NumberLocale.h"
-#include "core/TCelObjCollection.h"
+#include "app/state/ProgramEvents.h"
+
+#include <QObject>
 
 class GraphsRect;
+class ProgramState;
 class QTabWidget;
+class RunControl;
 
-// The "Graphs" tab of the main window and when it is offered: shown exactly when the prepared simulation
-// records graphs, usable only while the run is stopped, filled when a run stops (by Stop or a collision),
-// hidden by New and Open until the next OK with graphs. It owns nothing but the tab's page, which the tab control owns.
-// UI thread only; the charts read the recorded series only in runningChanged(false), when nothing records.
-class GraphsTab {
+// The "Graphs" tab of the main window and when it is offered: shown while a simulation that records graphs
+// exists, usable only while the run is stopped, its charts built anew for the bodies at each OK (empty until
+// the run first stops), filled when a run stops (by Stop or a collision) and drawn again when the tab opens.
+// It owns nothing but the tab's page, which the tab control owns. UI thread only; the charts read the
+// recorded series only when a run stops, when nothing records.
+class GraphsTab : public QObject {
+    Q_OBJECT
 public:
     // Adds the hidden, disabled tab with its empty GraphsRect at the end of tabs.
-    GraphsTab(QTabWidget &tabs, NumberLocale locale);
+    GraphsTab(ProgramState &state, ProgramEvents &events, RunControl &run, QTabWidget &tabs);
 
     GraphsRect *rect() const { return m_rect; }
     int index() const { return m_index; }
-    bool isCurrent() const;
 
-    // After a successful OK: the tab follows ShowGraph, and with it the charts are built anew for these
-    // bodies (empty until the run first stops).
-    void prepared(TCelObjCollection &collection);
-    // Start disables the tab; a stop or a collision's stop fills the charts and enables it.
-    void runningChanged(bool running, const TCelObjCollection &collection);
-    // The tab is opened, or the window changed size while graphs are recorded: the charts are drawn anew.
-    void repaint();
+    // The window changed size: charts that are recorded are drawn anew.
+    void windowResized();
 
 private:
+    void prepared();
+    void runningChanged(bool running);
+    void applyStage(Stage stage);
+    void repaint();
+
+    ProgramState &m_state;
     QTabWidget &m_tabs;
     GraphsRect *m_rect;
     int m_index;

@@ -2,30 +2,32 @@
 
 #include "app/secondvp/TFormSecondVP.h"
 #include "app/simulation/RunControl.h"
-#include "app/window/ControlPanel.h"
-#include "app/window/OrbitReadout.h"
-#include "app/window/ParametersDrawer.h"
-#include "app/window/SimulationPage.h"
 #include "render/SecondViewport2D.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
 
-SecondViewportControl::SecondViewportControl(ProgramState &state, SimulationPage &page, QTabWidget &tabs,
-                                             RunControl &run, QWidget *mainWindow)
+SecondViewportControl::SecondViewportControl(ProgramState &state, ProgramEvents &events, QCheckBox &show,
+                                             QComboBox &centralBody, QTabWidget &tabs, RunControl &run,
+                                             int readoutWidth, QWidget *mainWindow)
     : QObject(mainWindow)
     , m_state(state)
-    , m_show(*page.drawer()->secondViewportBox())
-    , m_centralBody(*page.drawer()->centralBodyBox())
+    , m_show(show)
+    , m_centralBody(centralBody)
+    , m_readoutWidth(readoutWidth)
     , m_mainWindow(mainWindow)
 {
     connect(&m_show, &QCheckBox::toggled, this, &SecondViewportControl::CbSecondVPChange);
     connect(&tabs, &QTabWidget::currentChanged, this, &SecondViewportControl::tabChanged);
     connect(&run, &RunControl::ticked, this, &SecondViewportControl::tickDrawn);
-    ControlPanel *panel = page.controlPanel();
-    connect(panel, &ControlPanel::angleChanged, this, &SecondViewportControl::cameraChanged);
-    connect(panel, &ControlPanel::distanceChanged, this, &SecondViewportControl::cameraChanged);
+    connect(&events, &ProgramEvents::cameraChanged, this, &SecondViewportControl::cameraChanged);
+    connect(&events, &ProgramEvents::prepared, this, &SecondViewportControl::showAfterConfirm);
+    // New and Open drew the main view a new star picture, or kept the one New drew.
+    connect(&events, &ProgramEvents::setupReplaced, this, [this] {
+        closeWindow();
+        followBackground();
+    });
 }
 
 void SecondViewportControl::closeWindow()
@@ -47,7 +49,7 @@ void SecondViewportControl::showAfterConfirm()
     if (!m_window) {
         const QRect geometry = SecondWindowGeometry(m_mainWindow->geometry(),
                                                     {m_state.MainViewport.width(), m_state.MainViewport.height()},
-                                                    OrbitReadout::PanelWidth);
+                                                    m_readoutWidth);
         m_window = new TFormSecondVP(m_state, m_centralBody, geometry, m_mainWindow);
     }
     m_window->show();

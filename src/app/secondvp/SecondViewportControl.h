@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/state/ProgramEvents.h"
 #include "app/state/ProgramState.h"
 
 #include <QObject>
@@ -9,7 +10,6 @@ class QComboBox;
 class QTabWidget;
 class QWidget;
 class RunControl;
-class SimulationPage;
 class TFormSecondVP;
 
 // What the main window does with the second window: the drawer's "Show" switch, the window made on the
@@ -19,27 +19,28 @@ class TFormSecondVP;
 class SecondViewportControl : public QObject {
     Q_OBJECT
 public:
-    // Connects to the drawer's group "Second Viewport", the tabs, the run loop's ticks and the camera
-    // boxes; the camera boxes' own handlers must be connected before, so the camera has changed first.
-    SecondViewportControl(ProgramState &state, SimulationPage &page, QTabWidget &tabs, RunControl &run,
-                          QWidget *mainWindow);
+    // Connects to the drawer's "Show" box and "Central Body" list, the tabs (the first is "Simulation"), the
+    // run loop's ticks and the program's events. The window opens beside the main view, left of a readout
+    // readoutWidth wide.
+    SecondViewportControl(ProgramState &state, ProgramEvents &events, QCheckBox &show, QComboBox &centralBody,
+                          QTabWidget &tabs, RunControl &run, int readoutWidth, QWidget *mainWindow);
 
     // Null until a confirmation first asked for the window.
     TFormSecondVP *window() const { return m_window; }
 
-    // New, Open and the start of a confirmation: the window goes, its view is rebuilt at the next show.
-    void closeWindow();
-    // After a successful OK: the central-body choice kept in the collection, and the window shown when
-    // the second view is switched on.
-    void showAfterConfirm();
-    // New, Open and the background chooser gave the main view a new star picture: the second view takes
-    // the same, at once when it shows.
+    // The background chooser gave the main view a new star picture: the second view takes the same, at
+    // once when it shows.
     void followBackground();
 
     // The "Show" box: whether the next confirmation shows the window.
     void CbSecondVPChange(bool checked);
 
 private:
+    // New, Open and the start of a confirmation: the window goes, its view is rebuilt at the next show.
+    void closeWindow();
+    // After a successful OK: the central-body choice kept in the collection, and the window shown when
+    // the second view is switched on.
+    void showAfterConfirm();
     void tabChanged(int index);
     void tickDrawn();
     void cameraChanged();
@@ -48,6 +49,7 @@ private:
     ProgramState &m_state;
     QCheckBox &m_show;
     QComboBox &m_centralBody;
+    int m_readoutWidth;
     QWidget *m_mainWindow;
     TFormSecondVP *m_window = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "app/secondvp/TFormSecondVP.h"
 
-#include "app/window/Pictures.h"
-#include "app/window/ViewportWidget.h"
+#include "app/widgets/Pictures.h"
+#include "app/widgets/ViewportWidget.h"
 #include "render/SecondViewport2D.h"
 
 #include <QCloseEvent>

@@ -14,6 +14,12 @@ const FileDialogSpec SaveImageDialog{FileDialogSpec::Kind::Save, QStringLiteral(
 const FileDialogSpec SaveDataDialog{FileDialogSpec::Kind::Save, QStringLiteral("CSV file (*.csv)"),
                                     QStringLiteral("csv")};
 
+FileDialogService &FileDialogService::platformDefault()
+{
+    static QtFileDialogService qtDialogs;
+    return qtDialogs;
+}
+
 QString QtFileDialogService::choose(const FileDialogSpec &request, const QString &initialPath, QWidget *parent)
 {
     QFileDialog dialog(parent);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ReplaceableService.h"
+
 #include <QString>
 
 class QWidget;
@@ -19,11 +21,13 @@ extern const FileDialogSpec SaveImageDialog;
 extern const FileDialogSpec SaveDataDialog;
 
 // Asks the user for a file. The program shows Qt's dialogs; a test answers in their place.
-class FileDialogService {
+class FileDialogService : public ReplaceableService<FileDialogService> {
 public:
     virtual ~FileDialogService() = default;
     // The chosen path, or an empty text when the user cancelled. initialPath is a folder or a proposed file.
     virtual QString choose(const FileDialogSpec &request, const QString &initialPath, QWidget *parent) = 0;
+    // Qt's dialogs, used while no other service is installed.
+    static FileDialogService &platformDefault();
 };
 
 class QtFileDialogService : public FileDialogService {

@@ -53,6 +53,12 @@ UserFolders::UserFolders(const QString &dataRoot, const QString &picturesFolder)
 {
 }
 
+UserFolders &UserFolders::platformDefault()
+{
+    static UserFolders folders;
+    return folders;
+}
+
 void UserFolders::ensureActivities(const QString &sourceFolder) const
 {
     for (const char *level : levels)

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "core/ReplaceableService.h"
+
 #include <QString>
 
-// The per-user folders of the program: "Zentavo 3" in the user's data location with "Activities" and its
-// levels "Basic", "Intermediate" and "Advanced" (read-only content) and "My Simulations" (where the user
-// saves), and the shared pictures folder. Made once in main; a test gives its own root.
-class UserFolders {
+// The per-user folders of the program: the user folder "Zentavo 3" in the user's data location (the
+// chosen theme "Style", the battery warning's marker "BW") with "Activities" and its levels "Basic",
+// "Intermediate" and "Advanced" (read-only content) and "My Simulations" (where the user saves), and the
+// shared pictures folder. Not to be confused with the program's data folder (ProgramData), which holds
+// what is installed with the program. A test installs folders with a root of its own.
+class UserFolders : public ReplaceableService<UserFolders> {
 public:
     // Qt's per-user generic data location and pictures location.
     UserFolders();
     UserFolders(const QString &dataRoot, const QString &picturesFolder);
 
-    QString programFolder() const { return m_dataRoot + QStringLiteral("/Zentavo 3"); }
-    QString activitiesFolder() const { return programFolder() + QStringLiteral("/Activities"); }
+    QString userFolder() const { return m_dataRoot + QStringLiteral("/Zentavo 3"); }
+    QString activitiesFolder() const { return userFolder() + QStringLiteral("/Activities"); }
     QString mySimulationsFolder() const { return activitiesFolder() + QStringLiteral("/My Simulations"); }
     QString picturesFolder() const { return m_picturesFolder; }
 
@@ -24,6 +28,9 @@ public:
     // installed with the program, and what lies inside them: the user may not save there. Other folders
     // are free whatever their names.
     bool isReadOnlyLevel(const QString &folder) const;
+
+    // The folders in Qt's locations, used while no others are installed.
+    static UserFolders &platformDefault();
 
 private:
     QString m_dataRoot;

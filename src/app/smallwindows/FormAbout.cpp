@@ -3,7 +3,7 @@
 #include "app/services/URLOpen.h"
 #include "app/smallwindows/AboutSettings.h"
 #include "app/themes/ThemeLook.h"
-#include "app/window/Pictures.h"
+#include "app/widgets/Pictures.h"
 #include "core/Version.h"
 #include "input/ModalDialogs.h"
 

@@ -53,7 +53,7 @@ void TFormBatteryWarning::Button2Click()
     close();
 }
 
-QString BatteryMarkerPath(const QString &programFolder) { return programFolder + QStringLiteral("/BW"); }
+QString BatteryMarkerPath(const QString &userFolder) { return userFolder + QStringLiteral("/BW"); }
 
 bool WriteBatteryMarker(const QString &markerFile)
 {

@@ -26,7 +26,7 @@ private:
     QString m_markerFile;
 };
 
-QString BatteryMarkerPath(const QString &programFolder);
+QString BatteryMarkerPath(const QString &userFolder);
 // Creates or replaces the marker (the single character "Y"); false when it could not be written, which
 // only means that the warning returns at the next start on battery.
 bool WriteBatteryMarker(const QString &markerFile);

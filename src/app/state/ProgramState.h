@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/update/InstallerFile.h"
 #include "core/DataRecords.h"
 #include "core/NumberLocale.h"
 #include "core/TCelObjCollection.h"
@@ -10,10 +9,9 @@
 #include <array>
 
 // The program-wide state every part of the program reaches through the main window: the set-up record,
-// the camera, the main viewport with its live collection, the field view's viewport, an installer waiting
-// for the program's end, and the flags that say where the user is in
-// the road from a set-up to a run. User-interface thread only (the background axes task reads the
-// viewport under the drawing lock).
+// the camera, the main viewport with its live collection, the field view's viewport, and the flags that
+// say where the user is on the road from a set-up to a run (the stage, Stage.h, follows from them).
+// User-interface thread only (the background axes task reads the viewport under the drawing lock).
 class ProgramState {
 public:
     static constexpr int PeriodicFlagCount = 10;
@@ -31,7 +29,6 @@ public:
     TSimulationData SimulationData;
     TViewport2D MainViewport;
     TViewport2D FieldViewport;  // the field is computed from the main collection; its own stays empty
-    PendingInstaller Installer;
 
     TCelObjCollection &collection() { return MainViewport.MyCelObjCollection; }
     const TCelObjCollection &collection() const { return MainViewport.MyCelObjCollection; }

@@ -35,7 +35,7 @@ int ThemeTagFromText(const QByteArray &text)
     return isNumber && ThemeByTag(tag) ? tag : DefaultLookTag;
 }
 
-QString StyleFilePath(const QString &programFolder) { return programFolder + QStringLiteral("/Style"); }
+QString StyleFilePath(const QString &userFolder) { return userFolder + QStringLiteral("/Style"); }
 
 int ReadStoredTheme(const QString &styleFile)
 {

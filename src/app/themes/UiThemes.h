@@ -28,7 +28,7 @@ const UiTheme *ThemeByTag(int tag);
 // allowed); anything else, text, an empty file, 0 or 9, gives DefaultLookTag.
 int ThemeTagFromText(const QByteArray &text);
 
-QString StyleFilePath(const QString &programFolder);
+QString StyleFilePath(const QString &userFolder);
 // The stored tag; DefaultLookTag when the file is missing, unreadable or malformed.
 int ReadStoredTheme(const QString &styleFile);
 // Creates or replaces the file with the tag as decimal text, without ever creating its folder (the folder

@@ -39,18 +39,18 @@ QString installerFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zentavo 3");
 }
 
-UpdateSettings loadUpdateSettings(const QString &programFile, const QString &userFile)
+UpdateSettings loadUpdateSettings(const QString &dataFile, const QString &userFile)
 {
     UpdateSettings settings;
-    readInto(settings, programFile);
+    readInto(settings, dataFile);
     readInto(settings, userFile);
     return settings;
 }
 
 UpdateSettings loadUpdateSettings()
 {
-    const QDir programFolder(ProgramData::folder());
-    const QDir userFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+    const QDir dataFolder(ProgramData::folder());
+    const QDir configFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                           + QStringLiteral("/Zentavo 3"));
-    return loadUpdateSettings(programFolder.filePath(kFileName), userFolder.filePath(kFileName));
+    return loadUpdateSettings(dataFolder.filePath(kFileName), configFolder.filePath(kFileName));
 }

@@ -16,9 +16,9 @@ struct UpdateSettings {
     QString downloadFolder = installerFolder();  // not read from the files
 };
 
-// Reads the [Update] group of programFile, then lets each key present in userFile win. A missing file,
+// Reads the [Update] group of dataFile, then lets each key present in userFile win. A missing file,
 // a missing key or an unusable timeout leaves the value before it in place.
-UpdateSettings loadUpdateSettings(const QString &programFile, const QString &userFile);
+UpdateSettings loadUpdateSettings(const QString &dataFile, const QString &userFile);
 
 // The program's two files: "update.ini" in the program's data folder (installed with the program) and the
 // user's own "update.ini" in the configuration folder "Zentavo 3".

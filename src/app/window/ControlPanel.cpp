@@ -1,7 +1,7 @@
 #include "app/window/ControlPanel.h"
 
+#include "app/widgets/Pictures.h"
 #include "app/window/MainMenus.h"
-#include "app/window/Pictures.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
@@ -89,6 +89,22 @@ void ControlPanel::setCamera(int angleDegrees, double distanceFraction)
     SpinBox2->setValue(distanceFraction);
 }
 
+void ControlPanel::showPrepared(const DeltaTHintTexts &hints, double distanceFraction)
+{
+    setDeltaTHints(hints);
+    showRunning(false);
+    setCamera(SpinBox1->value(), distanceFraction);
+}
+
+void ControlPanel::applyStage(Stage stage)
+{
+    setVisible(SimulationExists.contains(stage));
+    EnableIn(stage, WithSimulation, {BtnStartStop, BtnZoomIn, BtnZoomOut, BtnDecDeltaT, BtnIncDeltaT});
+    SpinBox1->setVisible(WithSimulation.contains(stage));
+    SpinBox2->setVisible(WithSimulation.contains(stage));
+    adjustSize();
+}
+
 void ControlPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -130,10 +146,11 @@ PanGadget::PanGadget(QWidget *parent)
     }
 }
 
-void PanGadget::setArrowsEnabled(bool enabled)
+void PanGadget::applyStage(Stage stage)
 {
+    setVisible(SimulationExists.contains(stage));
     for (QToolButton *button : m_arrows)
-        button->setEnabled(enabled);
+        button->setEnabled(WithSimulation.contains(stage));
 }
 
 void PanGadget::paintEvent(QPaintEvent *)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/simulation/SimulationControls.h"
+#include "app/state/Stage.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -25,6 +26,11 @@ public:
     void setDeltaTHints(const DeltaTHintTexts &hints);
     // Sets the boxes without reporting a change.
     void setCamera(int angleDegrees, double distanceFraction);
+    // After an OK: the time-step hints of the prepared step, Start, and the camera's distance.
+    void showPrepared(const DeltaTHintTexts &hints, double distanceFraction);
+    // Shown while a simulation exists; its buttons work, and its camera boxes show, while the simulation
+    // can be acted on.
+    void applyStage(Stage stage);
 
 signals:
     void deltaTChanged(DeltaTChange change);
@@ -41,7 +47,8 @@ class PanGadget : public QWidget {
 public:
     explicit PanGadget(QWidget *parent = nullptr);
     QToolButton *arrow(PanDirection direction) const { return m_arrows[int(direction)]; }
-    void setArrowsEnabled(bool enabled);
+    // Shown while a simulation exists; its arrows work while the simulation can be acted on.
+    void applyStage(Stage stage);
 
 signals:
     void panClicked(PanDirection direction);

@@ -32,7 +32,6 @@ MainMenus::MainMenus(QMainWindow *window)
     ActionNewSim = entry(FileMenu, QStringLiteral("New Simulation"), QKeySequence(Qt::CTRL | Qt::Key_N));
     ActionOpen = entry(FileMenu, QStringLiteral("Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     ActionSave = entry(FileMenu, QStringLiteral("Save as..."), QKeySequence(Qt::CTRL | Qt::Key_S));
-    ActionSave->setEnabled(false);
     MnSaveAsImage = entry(FileMenu, QStringLiteral("Save as Image..."));
     FileMenu->addSeparator();
     MnPrintSim = entry(FileMenu, QStringLiteral("Print Simulation Window..."), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -68,12 +67,9 @@ MainMenus::MainMenus(QMainWindow *window)
     MnReverseOrbits = checkEntry(misc, QStringLiteral("Reverse Orbits"));
     MnChangeVel = entry(misc, QStringLiteral("Change Velocities..."));
     MnChangeBg = entry(misc, QStringLiteral("Change Background"));
-    MnChangeBg->setEnabled(false);
     ItemChangeSkin = misc->addMenu(QStringLiteral("Change UI Theme"));
     ThemeEntries = AddThemeEntries(ItemChangeSkin);
     MnAdvOptions = entry(misc, QStringLiteral("Advanced Options..."));
-    for (QAction *dialogEntry : {MnChangeVel, MnAdvOptions})
-        dialogEntry->setEnabled(false);
 
     HelpMenu = bar->addMenu(QStringLiteral("Help"));
     MenuTutorial = entry(HelpMenu, QStringLiteral("Help"), QKeySequence(Qt::Key_F1));

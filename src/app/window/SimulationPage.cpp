@@ -1,22 +1,20 @@
 #include "app/window/SimulationPage.h"
 
+#include "app/widgets/DrawerStrip.h"
+#include "app/widgets/ViewportWidget.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
-#include "app/window/Pictures.h"
-#include "app/window/ViewportWidget.h"
 
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLocale locale, QWidget *parent)
     : QWidget(parent)
     , m_view(new ViewportWidget(viewport, locale, this))
-    , m_strip(new QWidget(this))
-    , m_drawerButton(new QPushButton(m_strip))
+    , m_strip(MakeDrawerStrip(QStringLiteral("Rectangle1"), QStringLiteral("BtnMultiView"), this))
     , m_drawer(new ParametersDrawer(locale, this))
     , m_controls(new ControlPanel(menus, this))
     , m_pan(new PanGadget(this))
@@ -24,16 +22,7 @@ SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLo
     , m_readout(new OrbitReadout(this))
 {
     setObjectName(QStringLiteral("Panel1"));
-    m_strip->setObjectName(QStringLiteral("Rectangle1"));
-    m_strip->setStyleSheet(QStringLiteral("#Rectangle1 { border-right: 1px solid palette(mid); }"));
-    auto *stripLayout = new QVBoxLayout(m_strip);
-    stripLayout->setContentsMargins(0, 0, 1, 0);
-    stripLayout->addWidget(m_drawerButton);
-    m_drawerButton->setObjectName(QStringLiteral("BtnMultiView"));
-    m_drawerButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_drawerButton->setToolTip(QStringLiteral("Click here to show the parameters page."));
-    SetButtonPicture(m_drawerButton, QStringLiteral("Item8"), QStringLiteral(">"));
-    connect(m_drawerButton, &QPushButton::clicked, this,
+    connect(m_strip.button, &QPushButton::clicked, this,
             [this] { isDrawerOpen() ? closeDrawer() : openDrawer(); });
     // A click on the view outside the drawer closes it.
     connect(m_view, &ViewportWidget::pressed, this, [this] {
@@ -58,8 +47,8 @@ void SimulationPage::openDrawer()
     // It slides in from behind the strip.
     auto *slide = new QPropertyAnimation(m_drawer, "pos", m_drawer);
     slide->setDuration(150);
-    slide->setStartValue(QPoint(StripWidth - m_drawer->width(), 0));
-    slide->setEndValue(QPoint(StripWidth, 0));
+    slide->setStartValue(QPoint(DrawerStrip::Width - m_drawer->width(), 0));
+    slide->setEndValue(QPoint(DrawerStrip::Width, 0));
     slide->start(QAbstractAnimation::DeleteWhenStopped);
     emit drawerShown();
 }
@@ -73,10 +62,25 @@ void SimulationPage::closeDrawer()
     emit drawerHidden();
 }
 
+void SimulationPage::applyStage(Stage stage)
+{
+    m_controls->applyStage(stage);
+    m_pan->applyStage(stage);
+    EnableIn(stage, NotRunning, {m_strip.button});
+}
+
+void SimulationPage::focusDrawerButton() { m_strip.button->setFocus(); }
+
+void SimulationPage::resetTime()
+{
+    m_time->hide();
+    m_time->setText(QStringLiteral("0"));
+}
+
 void SimulationPage::placeDrawer()
 {
-    m_drawer->setGeometry(StripWidth, 0, std::min(m_drawer->preferredWidth(), std::max(0, width() - StripWidth)),
-                          height());
+    const int room = std::max(0, width() - DrawerStrip::Width);
+    m_drawer->setGeometry(DrawerStrip::Width, 0, std::min(m_drawer->preferredWidth(), room), height());
 }
 
 void SimulationPage::placeReadout()
@@ -91,7 +95,7 @@ void SimulationPage::placeReadout()
 void SimulationPage::resizeEvent(QResizeEvent *)
 {
     m_view->setGeometry(rect());
-    m_strip->setGeometry(0, 0, StripWidth, height());
+    m_strip.strip->setGeometry(0, 0, DrawerStrip::Width, height());
     placeDrawer();
     placeReadout();
     stackOverlays();
@@ -99,7 +103,7 @@ void SimulationPage::resizeEvent(QResizeEvent *)
 
 void SimulationPage::stackOverlays()
 {
-    for (QWidget *overlay : std::initializer_list<QWidget *>{m_controls, m_pan, m_time, m_readout, m_drawer, m_strip})
+    for (QWidget *overlay : std::initializer_list<QWidget *>{m_controls, m_pan, m_time, m_readout, m_drawer, m_strip.strip})
         overlay->raise();
     // The control panel reaches over the strip's edge: with the drawer closed it lies on top.
     if (!isDrawerOpen()) {

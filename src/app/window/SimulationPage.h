@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/state/Stage.h"
+#include "app/widgets/DrawerStrip.h"
 #include "core/NumberLocale.h"
 
 #include <QWidget>
@@ -16,12 +18,11 @@ class ViewportWidget;
 
 // The Simulation tab's panel Panel1: the main view filling it, the strip on the left whose button opens
 // the parameters drawer, the drawer sliding in over the view, and over the view the control panel, the
-// pan gadget, the time display and the readout. It places them; the main window wires them.
+// pan gadget, the time display and the readout. It places them and shows what each stage offers of them;
+// the window's controllers wire them.
 class SimulationPage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int StripWidth = 25;
-
     SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLocale locale, QWidget *parent = nullptr);
 
     ViewportWidget *view() const { return m_view; }
@@ -30,11 +31,19 @@ public:
     PanGadget *panGadget() const { return m_pan; }
     TimeDisplay *timeDisplay() const { return m_time; }
     OrbitReadout *readout() const { return m_readout; }
-    QPushButton *drawerButton() const { return m_drawerButton; }
+    QPushButton *drawerButton() const { return m_strip.button; }
 
     bool isDrawerOpen() const;
     void openDrawer();
     void closeDrawer();
+    // The stage's rule for the control panel, the pan gadget and the drawer button: the panel and the
+    // gadget show while a simulation exists and work while it can be acted on; the drawer waits for a run
+    // to stop.
+    void applyStage(Stage stage);
+    // Nothing to control yet: the way back to the set-up is the drawer's button.
+    void focusDrawerButton();
+    // New and Open: the time display hidden, back at "0".
+    void resetTime();
     // Puts the readout 50 from the view's right edge and the time display centred over it.
     void placeReadout();
 
@@ -51,8 +60,7 @@ private:
     void stackOverlays();
 
     ViewportWidget *m_view;
-    QWidget *m_strip;
-    QPushButton *m_drawerButton;
+    DrawerStrip m_strip;
     ParametersDrawer *m_drawer;
     ControlPanel *m_controls;
     PanGadget *m_pan;

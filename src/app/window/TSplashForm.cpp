@@ -1,6 +1,6 @@
 #include "app/window/TSplashForm.h"
 
-#include "app/window/Pictures.h"
+#include "app/widgets/Pictures.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/window/ViewportWidget.h"
+#include "app/widgets/ViewportWidget.h"
 
 #include "render/DrawingScene.h"
 #include "render/Viewport2D.h"

@@ -1,4 +1,4 @@
-#include "app/window/Pictures.h"
+#include "app/widgets/Pictures.h"
 
 #include "render/ProgramData.h"
 
