@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/ClipboardService.h"
 #include "app/services/FileDialogService.h"
 #include "app/services/UserFolders.h"
 #include "app/state/ProgramState.h"
@@ -10,6 +11,7 @@
 #include "../files/TempFolder.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -29,6 +31,17 @@ public:
     }
     QStringList answers;  // an empty answer cancels
     std::vector<std::pair<QString, QString>> asked;  // filter, initial path
+};
+
+// Keeps what the program puts on the clipboard, in the desktop's clipboard's place.
+class RecordingClipboard : public ClipboardService {
+public:
+    RecordingClipboard() { install(this); }
+    ~RecordingClipboard() override { install(nullptr); }
+    void putImage(const QImage &picture) override { pictures.push_back(picture); }
+    void putText(const QString &text) override { texts.push_back(text); }
+    std::vector<QImage> pictures;
+    QStringList texts;
 };
 
 // The window's Simulation page and its tabs, as found on screen.

@@ -3,9 +3,9 @@
 #include "app/graphs/GraphsTab.h"
 #include "app/simulation/RunControl.h"
 #include "app/state/Stage.h"
+#include "app/widgets/OrbitReadout.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
-#include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/SetupCommands.h"
 
@@ -51,6 +51,8 @@ const std::map<QString, const char *> entries = {
     {"Copy Simulation Window", "oooXoXo"},
     {"Copy Graphs", "ooXXooo"},
     {"Copy Gravitational Field", "ooXXoXo"},
+    {"Export Data...", "oooooXo"},  // once the graphs hold a sample
+    {"Copy Data", "oooooXo"},
     {"Exit", "XXXXoXX"},
     {"Show", "XXXXXXX"},
     {"Time", "XXXXXXX"},
@@ -64,6 +66,7 @@ const std::map<QString, const char *> entries = {
     {"Energy", "XXXXXXX"},
     {"Velocity Vector", "XXXXXXX"},
     {"Acceleration Vector", "XXXXXXX"},
+    {"Orbit Elements", "XXXXXXX"},
     {"Miscellaneous", "XXXXXXX"},
     {"Time in Seconds", "XXXXXXX"},
     {"Variable Time Interval", "XXXXXXX"},
@@ -97,6 +100,7 @@ const std::vector<std::tuple<const char *, const char *, Probe>> controls = {
      [](TForm1 &w) { return pageOf(w).panGadget()->arrow(PanDirection::Left)->isEnabled(); }},
     {"drawer button", "XXXXoXX", [](TForm1 &w) { return pageOf(w).drawerButton()->isEnabled(); }},
     {"readout shown", "oooXXXo", [](TForm1 &w) { return pageOf(w).readout()->isVisible(); }},
+    {"orbit elements shown", "oooXXXo", [](TForm1 &w) { return pageOf(w).orbitElementsPanel()->isVisible(); }},
     {"Graphs tab shown", "ooXXXXo", [](TForm1 &w) { return tabsOf(w).isTabVisible(TForm1::TabGraphs); }},
     {"Graphs tab usable", "ooXXoXo", [](TForm1 &w) { return tabUsable(w, TForm1::TabGraphs); }},
     {"field tab shown", "ooXXXXo", [](TForm1 &w) { return tabsOf(w).isTabVisible(TForm1::TabField); }},
@@ -131,6 +135,8 @@ protected:
     void reach(Column column)
     {
         start();
+        // Ticked from the start, so that the panel's row shows where the stage lets it show.
+        window->menus().MnOrbitElements->trigger();
         switch (column) {
         case New:
             break;

@@ -44,6 +44,9 @@ MainMenus::MainMenus(QMainWindow *window)
     MnCopyGraphs = entry(FileMenu, QStringLiteral("Copy Graphs"));
     MnCopyField = entry(FileMenu, QStringLiteral("Copy Gravitational Field"));
     FileMenu->addSeparator();
+    MnExportData = entry(FileMenu, tr("Export Data..."));
+    MnCopyData = entry(FileMenu, tr("Copy Data"));
+    FileMenu->addSeparator();
     ActionExit = entry(FileMenu, QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4));
 
     QMenu *show = bar->addMenu(QStringLiteral("Show"));
@@ -60,6 +63,8 @@ MainMenus::MainMenus(QMainWindow *window)
     show->addSeparator();
     MnVelVector = checkEntry(show, QStringLiteral("Velocity Vector"));
     MnAccVector = checkEntry(show, QStringLiteral("Acceleration Vector"));
+    show->addSeparator();
+    MnOrbitElements = checkEntry(show, tr("Orbit Elements"));
 
     QMenu *misc = bar->addMenu(QStringLiteral("Miscellaneous"));
     MenuSeconds = checkEntry(misc, QStringLiteral("Time in Seconds"));

@@ -1,9 +1,9 @@
 #include "app/window/SimulationPage.h"
 
 #include "app/widgets/DrawerStrip.h"
+#include "app/widgets/OrbitReadout.h"
 #include "app/widgets/ViewportWidget.h"
 #include "app/window/ControlPanel.h"
-#include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
 
 #include <QPropertyAnimation>
@@ -20,6 +20,7 @@ SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLo
     , m_pan(new PanGadget(this))
     , m_time(new TimeDisplay(this))
     , m_readout(new OrbitReadout(this))
+    , m_orbitElements(new OrbitReadout(this, QStringLiteral("OrbitElementsPanel")))
 {
     setObjectName(QStringLiteral("Panel1"));
     connect(m_strip.button, &QPushButton::clicked, this,
@@ -33,6 +34,10 @@ SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLo
     m_pan->move(20 + (m_controls->width() - m_pan->width()) / 2, 20 + m_controls->height() + 20);
     m_drawer->hide();
     m_readout->hide();
+    m_orbitElements->hide();
+    // New lines change the panel's size, and the readout may come, go or grow: the panel is placed again.
+    m_orbitElements->installEventFilter(this);
+    m_readout->installEventFilter(this);
 }
 
 bool SimulationPage::isDrawerOpen() const { return m_drawer->isVisible(); }
@@ -90,6 +95,31 @@ void SimulationPage::placeReadout()
     m_readout->move(std::max(0, right - m_readout->width()), 10 + m_time->height() + 10);
     const int centre = m_readout->x() + m_readout->width() / 2 + 9;
     m_time->move(std::max(0, centre - m_time->width() / 2), 10);
+    placeOrbitElements();
+}
+
+void SimulationPage::placeOrbitElements()
+{
+    OrbitReadout &panel = *m_orbitElements;
+    const int top = m_pan->geometry().bottom() + 10;
+    const int left = DrawerStrip::Width + 10;
+    const QSize fits = panel.sizeHint();
+    QRect place(left, std::max(top, height() - 10 - fits.height()), fits.width(), fits.height());
+    place.setBottom(std::min(place.bottom(), height() - 10));
+    const QRect readout = m_readout->geometry();
+    if (m_readout->isVisible() && place.intersects(readout))
+        place.setRight(std::max(left, readout.left() - 10));
+    // Moving and resizing the panel to where it already is changes nothing and asks no new placing.
+    panel.setGeometry(place);
+}
+
+bool SimulationPage::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const bool moved = type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show || type == QEvent::Hide;
+    if (moved && (watched == m_orbitElements || watched == m_readout))
+        placeOrbitElements();
+    return QWidget::eventFilter(watched, event);
 }
 
 void SimulationPage::resizeEvent(QResizeEvent *)
@@ -103,7 +133,7 @@ void SimulationPage::resizeEvent(QResizeEvent *)
 
 void SimulationPage::stackOverlays()
 {
-    for (QWidget *overlay : std::initializer_list<QWidget *>{m_controls, m_pan, m_time, m_readout, m_drawer, m_strip.strip})
+    for (QWidget *overlay : std::initializer_list<QWidget *>{m_controls, m_pan, m_time, m_readout, m_orbitElements, m_drawer, m_strip.strip})
         overlay->raise();
     // The control panel reaches over the strip's edge: with the drawer closed it lies on top.
     if (!isDrawerOpen()) {

@@ -18,7 +18,7 @@ class ViewportWidget;
 
 // The Simulation tab's panel Panel1: the main view filling it, the strip on the left whose button opens
 // the parameters drawer, the drawer sliding in over the view, and over the view the control panel, the
-// pan gadget, the time display and the readout. It places them and shows what each stage offers of them;
+// pan gadget, the time display, the readout and the Orbit Elements panel. It places them and shows what each stage offers of them;
 // the window's controllers wire them.
 class SimulationPage : public QWidget {
     Q_OBJECT
@@ -31,6 +31,7 @@ public:
     PanGadget *panGadget() const { return m_pan; }
     TimeDisplay *timeDisplay() const { return m_time; }
     OrbitReadout *readout() const { return m_readout; }
+    OrbitReadout *orbitElementsPanel() const { return m_orbitElements; }
     QPushButton *drawerButton() const { return m_strip.button; }
 
     bool isDrawerOpen() const;
@@ -44,7 +45,8 @@ public:
     void focusDrawerButton();
     // New and Open: the time display hidden, back at "0".
     void resetTime();
-    // Puts the readout 50 from the view's right edge and the time display centred over it.
+    // Puts the readout 50 from the view's right edge and the time display centred over it, and the Orbit
+    // Elements panel where it covers neither.
     void placeReadout();
 
 signals:
@@ -53,9 +55,13 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placeDrawer();
+    // In the lower left corner, above the view's bottom and below the pan gadget, ending left of the
+    // readout where both would reach the same height; its text is cut where there is no room for it.
+    void placeOrbitElements();
     // The drawer slides in from behind the strip, over everything else on the view.
     void stackOverlays();
 
@@ -66,4 +72,5 @@ private:
     PanGadget *m_pan;
     TimeDisplay *m_time;
     OrbitReadout *m_readout;
+    OrbitReadout *m_orbitElements;
 };

@@ -1,4 +1,4 @@
-#include "app/window/OrbitReadout.h"
+#include "app/widgets/OrbitReadout.h"
 
 #include "core/WriteOrbitData.h"
 
@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-OrbitReadout::OrbitReadout(QWidget *parent)
+OrbitReadout::OrbitReadout(QWidget *parent, const QString &name)
     : QPlainTextEdit(parent)
 {
-    setObjectName(QStringLiteral("Memo1"));
+    setObjectName(name);
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -25,7 +25,7 @@ OrbitReadout::OrbitReadout(QWidget *parent)
     resize(PanelWidth, 113);
 }
 
-void OrbitReadout::showLines(const std::vector<std::string> &lines, int viewportHeight)
+QSize OrbitReadout::setLines(const std::vector<std::string> &lines)
 {
     QStringList texts;
     int widest = 0;
@@ -35,7 +35,21 @@ void OrbitReadout::showLines(const std::vector<std::string> &lines, int viewport
         widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
     }
     setPlainText(texts.join(QLatin1Char('\n')));
-    const float textHeight = float(metrics.lineSpacing() * std::max<qsizetype>(1, texts.size()));
-    const float height = OrbitDataPanelHeight(textHeight, float(viewportHeight), float(y()));
-    resize(std::max(PanelWidth, widest + 24), std::max(20, int(height)));
+    return {std::max(PanelWidth, widest + 24), metrics.lineSpacing() * int(std::max<qsizetype>(1, texts.size()))};
 }
+
+void OrbitReadout::showLines(const std::vector<std::string> &lines, int viewportHeight)
+{
+    const QSize text = setLines(lines);
+    const float height = OrbitDataPanelHeight(float(text.height()), float(viewportHeight), float(y()));
+    resize(text.width(), std::max(20, int(height)));
+}
+
+void OrbitReadout::fitLines(const std::vector<std::string> &lines)
+{
+    const QSize text = setLines(lines);
+    m_fitted = {text.width(), text.height() + 30};
+    resize(m_fitted);
+}
+
+QSize OrbitReadout::sizeHint() const { return m_fitted.isValid() ? m_fitted : QPlainTextEdit::sizeHint(); }
