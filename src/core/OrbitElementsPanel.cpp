@@ -23,8 +23,9 @@ std::string cell(const std::string &text, size_t width)
     return text + std::string(used < width ? width - used : 0, ' ') + " ";
 }
 
-// Widths of the name, primary, a, e, T, q, Q and i columns: a FormatNumber text takes up to 9 characters.
-constexpr std::array<size_t, 8> Widths{6, 6, 9, 7, 10, 9, 9, 7};
+// Widths of the name, primary, a, e, T, q, Q and i columns: a FormatNumber text takes up to 9 characters,
+// 8 where it cannot be negative (e, T, q, Q, i; "0.000460"), and the period 2 more for its unit.
+constexpr std::array<size_t, 8> Widths{6, 6, 9, 8, 10, 9, 9, 8};
 
 class PanelRow {
 public:

@@ -243,18 +243,23 @@ TEST(OrbitElementsLines, OneAlignedLinePerBodyAndTheEnergyErrorLast)
     for (size_t at = lines[2].find(NoValueText); at != std::string::npos; at = lines[2].find(NoValueText, at + 1))
         ++dashes;
     EXPECT_EQ(dashes, 8u) << lines[2];
-    // Every column starts at the character where its caption does, after a space, in every line.
-    for (const char *caption : {"about", "a (km)", "e ", "T ", "q (km)", "Q (km)", "i (deg)"}) {
-        const size_t column = characterColumn(lines[1], caption);
-        ASSERT_NE(column, std::string::npos) << caption;
-        for (size_t row = 2; row < 5; ++row) {
-            size_t n = 0, k = 0;
-            for (; k < lines[row].size() && n < column; ++k)
-                n += (static_cast<unsigned char>(lines[row][k]) & 0xC0) != 0x80;
-            EXPECT_NE(lines[row][k], ' ') << caption << " in " << lines[row];
-            EXPECT_EQ(lines[row][k - 1], ' ') << caption << " in " << lines[row];
+    // Every column starts at the character where its caption does, after a space, in every line; also where
+    // e and i take their longest texts (0.000460, 0.000561: eight characters).
+    std::vector<TCelObj2D> longest = sunEarthMoon();
+    longest[1].v = longest[1].v * 1.00023;
+    longest[2].v.Z = 0.01;
+    for (const auto &shown : {lines, panelOf(longest, false)})
+        for (const char *caption : {"about", "a (km)", "e ", "T ", "q (km)", "Q (km)", "i (deg)"}) {
+            const size_t column = characterColumn(shown[1], caption);
+            ASSERT_NE(column, std::string::npos) << caption;
+            for (size_t row = 2; row < 5; ++row) {
+                size_t n = 0, k = 0;
+                for (; k < shown[row].size() && n < column; ++k)
+                    n += (static_cast<unsigned char>(shown[row][k]) & 0xC0) != 0x80;
+                EXPECT_NE(shown[row][k], ' ') << caption << " in " << shown[row];
+                EXPECT_EQ(shown[row][k - 1], ' ') << caption << " in " << shown[row];
+            }
         }
-    }
 }
 
 TEST(OrbitElementsLines, PeriodInSecondsDaysOrYearsAndADashWhereNoValueIs)
