@@ -14,18 +14,16 @@
 
 namespace {
 
-bool readDrift(const PreparationInput &input, TMYPoint3D &drift)
+// Why the drift texts cannot be read, or empty.
+std::string driftProblem(const PreparationInput &input, TMYPoint3D &drift)
 {
     const std::pair<const std::string *, const char *> texts[] = {
         {&input.velCMx, "vx"}, {&input.velCMy, "vy"}, {&input.velCMz, "vz"}};
     double *components[] = {&drift.X, &drift.Y, &drift.Z};
-    for (int k = 0; k < 3; ++k) {
-        if (!TryTextToFloat(*texts[k].first, *components[k], input.locale)) {
-            InfoErrorDialog(std::string(texts[k].second) + " of the center of mass is not a valid number.");
-            return false;
-        }
-    }
-    return true;
+    for (int k = 0; k < 3; ++k)
+        if (!TryTextToFloat(*texts[k].first, *components[k], input.locale))
+            return std::string(texts[k].second) + " of the center of mass is not a valid number.";
+    return {};
 }
 
 void applyPeriodicPositionFlags(const PreparationInput &input, const TSimulationData &setup, TCelObjCollection &c)
@@ -41,13 +39,12 @@ void applyPeriodicPositionFlags(const PreparationInput &input, const TSimulation
 }
 
 // Why two bodies may not start where they are, or empty when none overlap.
-std::string overlapProblem(TCelObjCollection &c)
+std::string overlapProblem(const TCelObjCollection &c)
 {
     int32_t first = -1, second = -1;
     if (!c.CheckForCollision(first, second))
         return {};
-    return c.AllCelObj[first].ObjName + " and " + c.AllCelObj[second].ObjName +
-           " are too close.\rIncrease distance or decrease radius.";
+    return TooCloseMessage(c.AllCelObj[first].ObjName, c.AllCelObj[second].ObjName);
 }
 
 // The second half of a message about a value a run needs positive and finite, or empty when it is so.
@@ -61,7 +58,7 @@ std::string positiveFiniteProblem(double x)
 }
 
 // The set-up's own step, step constant and scale; a zero asks for the computed value.
-bool refuseSetupValues(const TSimulationData &setup)
+std::string setupValuesProblem(const TSimulationData &setup)
 {
     const std::pair<double, const char *> values[] = {{setup.DeltaT, "The time interval dt"},
                                                       {setup.DeltaTConstant, "The time interval constant dtConst"},
@@ -69,16 +66,14 @@ bool refuseSetupValues(const TSimulationData &setup)
     for (const auto &[value, title] : values) {
         if (value == 0.0)
             continue;
-        if (const std::string problem = positiveFiniteProblem(value); !problem.empty()) {
-            InfoErrorDialog(title + problem);
-            return true;
-        }
+        if (const std::string problem = positiveFiniteProblem(value); !problem.empty())
+            return title + problem;
     }
-    return false;
+    return {};
 }
 
 // Masses are single precision: below the smallest single they vanish, and with every mass gone nothing
-// attracts anything and the step constant 1 / sqrt(G M) has no value. The message, or empty.
+// attracts anything and the step constant 1 / sqrt(G M) has no value.
 std::string vanishedMassesProblem(const TCelObjCollection &c, NumberLocale locale)
 {
     if (std::any_of(c.AllCelObj.begin(), c.AllCelObj.end(), [](const TCelObj2D &b) { return b.Mass != 0.0f; }))
@@ -106,33 +101,41 @@ std::string initialStateProblem(const TCelObjCollection &c)
     return finite ? std::string() : "The forces between these bodies are too large to compute." + check;
 }
 
-// A set-up refused after its bodies were added: the message, and no bodies left to run.
-PreparationResult refuse(TCelObjCollection &c, const std::string &message)
-{
-    InfoErrorDialog(message);
-    c.RemoveAllObjects();
-    return {};
-}
-
 } // namespace
 
-PreparationResult PrepareSimulation(const PreparationInput &input, const TSimulationData &setup,
-                                    TCelObjCollection &collection)
+std::string TooCloseMessage(const std::string &first, const std::string &second)
+{
+    return first + " and " + second + " are too close.\rIncrease distance or decrease radius.";
+}
+
+namespace {
+
+// The preparation; a refusal leaves no bodies and says why in result.refusal.
+PreparationResult prepare(const PreparationInput &input, const TSimulationData &setup, TCelObjCollection &collection)
 {
     PreparationResult result;
-    TMYPoint3D drift;
-    if (!readDrift(input, drift))
+    const auto refuse = [&](std::string problem) {
+        collection.RemoveAllObjects();
+        result.refusal = std::move(problem);
         return result;
+    };
+    TMYPoint3D drift;
+    if (std::string problem = driftProblem(input, drift); !problem.empty()) {
+        result.refusal = std::move(problem);
+        return result;
+    }
     if (input.bodies.empty()) {
-        InfoErrorDialog("There are no bodies to simulate. Please enter at least one body.");
+        result.refusal = "There are no bodies to simulate. Please enter at least one body.";
         return result;
     }
     if (!(setup.G > 0.0) || !std::isfinite(setup.G)) {
-        InfoErrorDialog("The gravitational constant G must be greater than zero.");
+        result.refusal = "The gravitational constant G must be greater than zero.";
         return result;
     }
-    if (refuseSetupValues(setup))
+    if (std::string problem = setupValuesProblem(setup); !problem.empty()) {
+        result.refusal = std::move(problem);
         return result;
+    }
 
     collection.OrbitsReversed = false;
     collection.RemoveAllObjects();
@@ -144,7 +147,7 @@ PreparationResult PrepareSimulation(const PreparationInput &input, const TSimula
             collection.CelObjDataList.push_back(record);
         }
     } catch (const std::invalid_argument &error) {
-        return refuse(collection, error.what());
+        return refuse(error.what());
     }
     CopySharedSettings(setup, collection);
     applyPeriodicPositionFlags(input, setup, collection);
@@ -154,14 +157,14 @@ PreparationResult PrepareSimulation(const PreparationInput &input, const TSimula
     collection.CMObj.VelCM = drift;
     collection.CMObj.Visible = input.options.ShowCM;
 
-    if (const std::string problem = vanishedMassesProblem(collection, input.locale); !problem.empty())
-        return refuse(collection, problem);
+    if (std::string problem = vanishedMassesProblem(collection, input.locale); !problem.empty())
+        return refuse(std::move(problem));
     // Overlap is refused before the initialisation: coincident bodies would divide by zero there.
-    if (const std::string problem = overlapProblem(collection); !problem.empty())
-        return refuse(collection, problem);
+    if (std::string problem = overlapProblem(collection); !problem.empty())
+        return refuse(std::move(problem));
     collection.Initialize(input.viewportWidth, input.viewportHeight);
-    if (const std::string problem = initialStateProblem(collection); !problem.empty())
-        return refuse(collection, problem);
+    if (std::string problem = initialStateProblem(collection); !problem.empty())
+        return refuse(std::move(problem));
     if (collection.SecondViewportScale == 0.0f)
         collection.SecondViewportScale = ClampToSingle(collection.ScaleFactor);
     TakeStartEnergy(collection);
@@ -169,4 +172,21 @@ PreparationResult PrepareSimulation(const PreparationInput &input, const TSimula
     result.ok = true;
     result.defaultCameraDistance = 0.6 * collection.ScaleFactor;
     return result;
+}
+
+} // namespace
+
+PreparationResult PrepareSimulation(const PreparationInput &input, const TSimulationData &setup,
+                                    TCelObjCollection &collection)
+{
+    PreparationResult result = prepare(input, setup, collection);
+    if (!result.ok)
+        InfoErrorDialog(result.refusal);
+    return result;
+}
+
+PreparationResult PrepareSimulationQuietly(const PreparationInput &input, const TSimulationData &setup,
+                                           TCelObjCollection &collection)
+{
+    return prepare(input, setup, collection);
 }

@@ -26,6 +26,7 @@ struct PreparationResult {
     bool ok = false;
     // The camera distance to use when the camera has none yet (m): 0.6 x ScaleFactor.
     double defaultCameraDistance = 0.0;
+    std::string refusal;  // why a refused set-up cannot be simulated: its one message
 };
 
 // Turns a checked set-up into a live collection ready to run: bodies in SI units, the set-up's numbers,
@@ -36,3 +37,11 @@ struct PreparationResult {
 // or values whose forces or time step are not finite. A lone body gets a view scale from its drawn radius.
 PreparationResult PrepareSimulation(const PreparationInput &input, const TSimulationData &setup,
                                     TCelObjCollection &collection);
+// The same without the message, which stays in the result: for the copies a preview prepares on a
+// worker thread as the mouse moves.
+PreparationResult PrepareSimulationQuietly(const PreparationInput &input, const TSimulationData &setup,
+                                           TCelObjCollection &collection);
+
+// The message about two bodies whose discs overlap: "<first> and <second> are too close." and on a
+// second line "Increase distance or decrease radius.".
+std::string TooCloseMessage(const std::string &first, const std::string &second);

@@ -7,6 +7,7 @@ TCelObj2D::TCelObj2D(const std::string &aName, uint32_t aCol)
     , TrailCol(aCol)
 {
     PositionStorage.Create(TrailCapacity);
+    MarkPositions.Create(MarkCapacity);
 }
 
 void TCelObj2D::NewVelocity(double dt)

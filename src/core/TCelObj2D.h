@@ -17,6 +17,7 @@
 class TCelObj2D {
 public:
     static constexpr int32_t TrailCapacity = 8000;
+    static constexpr int32_t MarkCapacity = 2000;
 
     TCelObj2D(const std::string &aName, uint32_t aCol);
 
@@ -32,6 +33,7 @@ public:
     TMYPoint3D PosRelToCentralBody;  // m, position relative to the view origin
     TPosArray PositionStorage;
     int32_t TrailSamplesOfTick = 1;  // how many of the newest stored positions the last tick added
+    TPosArray MarkPositions;  // m, display positions of the start and periodic marks, so they can be drawn again
     TAxisData AxisDataVel;
     TAxisData AxisDataAcc;
     TAxisData AxisDataEnergy;

@@ -10,6 +10,7 @@
 TCelObjCollection::TCelObjCollection()
     : m_kernel(std::make_unique<IntegratorKernel>())
 {
+    CMObj.MarkPositions.Create(TCelObj2D::MarkCapacity);
 }
 
 TCelObjCollection::~TCelObjCollection() = default;
@@ -21,6 +22,7 @@ void TCelObjCollection::RemoveAllObjects()
         AllCelObj.clear();
     }
     CMObj.Visible = false;
+    CMObj.MarkPositions.Clear();
     ScaleFactor = 0.0;
     InterMedPosInterval = 0.0f;
     ArrowScaleCorrection = 1.0f;
@@ -179,6 +181,28 @@ void TCelObjCollection::storeDisplayPositions(int32_t CentralBodyNr)
         ++body.TrailSamplesOfTick;
     }
     CMObj.PosRelToCentralBody = turn(CMObj.PosCM - origin) + drift;
+}
+
+bool TCelObjCollection::MarkerMoves() const { return CentralCelObj != -1 || CMObj.VelCM.Length() > 0.0; }
+
+void TCelObjCollection::StoreMarks()
+{
+    for (auto &body : AllCelObj)
+        if (!body.CentralBody && body.ShowIMPos)
+            body.MarkPositions.WriteToArray(body.PosRelToCentralBody);
+    if (Options.ShowTrails && CMObj.Visible && MarkerMoves())
+        CMObj.MarkPositions.WriteToArray(CMObj.PosRelToCentralBody);
+}
+
+void TCelObjCollection::ClearTrails()
+{
+    for (auto &body : AllCelObj) {
+        body.PositionStorage.Clear();
+        body.PositionStorage.WriteToArray(body.PosRelToCentralBody);
+        body.TrailSamplesOfTick = 0;
+        body.MarkPositions.Clear();
+    }
+    CMObj.MarkPositions.Clear();
 }
 
 TMYPoint3D TCelObjCollection::VelocityInView(size_t i) const

@@ -88,6 +88,13 @@ public:
     // follows the path however long the time step.
     void TransformPositionsAlongBatch(int32_t CentralBodyNr, const BatchPath &path);
     static constexpr double TrailTurnDegrees = 3.0;
+    // Notes where the start or periodic marks of this moment go: every non-central body that shows
+    // periodic positions, and the centre-of-mass marker when it moves on screen with trails shown.
+    void StoreMarks();
+    bool MarkerMoves() const;
+    // Forgets every trail and mark: each trail starts again from where its body is now. The set-up and
+    // the time stay.
+    void ClearTrails();
     // Body i's velocity (m/s) and acceleration (m/s^2) in the frame the view shows, as PosRelToCentralBody
     // moves: less the central body's, the velocity plus the drift VelCM.
     TMYPoint3D VelocityInView(size_t i) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TMYPoint3D.h"
+#include "core/TPosArray.h"
 
 #include <cstdint>
 
@@ -16,4 +17,5 @@ struct TCenterMassObj {
     TMYPoint3D VelCM;                // m/s
     bool ShowIMPos = false;
     bool Visible = false;
+    TPosArray MarkPositions;  // m, where its marks were made, as the bodies' (TCelObj2D::MarkPositions)
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 // Fixed-capacity ring buffer of a body's past display positions (m), one entry per timer tick;
-// trails are redrawn from it. Allocated once, never resized; when full a write replaces the oldest entry.
+// trails are redrawn from it. Marks keep their places in one too. Allocated once, never resized; when full a write replaces the oldest entry.
 struct TPosArray {
     std::vector<TMYPoint3D> A;
     int32_t L = 0;
@@ -20,6 +20,8 @@ struct TPosArray {
         L = aMaxLength;
         PosInArrayWrite = PosInArrayRead = NrItems = 0;
     }
+    // Forgets every entry; the room stays.
+    void Clear() { PosInArrayWrite = PosInArrayRead = NrItems = 0; }
     void WriteToArray(const TMYPoint3D &P)
     {
         A[PosInArrayWrite] = P;

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <array>
 
@@ -106,7 +107,22 @@ TMyGrid::TMyGrid(QWidget *parent, const QString &objectsFolder)
         colourEditDone(index.row());
     });
     connect(m_centralGroup, &QButtonGroup::buttonClicked, this, &TMyGrid::centralBodyClicked);
+    connect(m_centralGroup, &QButtonGroup::buttonToggled, this, &TMyGrid::announceRowsChanged);
+    connect(model(), &QAbstractItemModel::dataChanged, this, &TMyGrid::announceRowsChanged);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &TMyGrid::announceRowsChanged);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &TMyGrid::announceRowsChanged);
     connect(qApp, &QApplication::focusChanged, this, &TMyGrid::focusChanged);
+}
+
+void TMyGrid::announceRowsChanged()
+{
+    if (m_rowsChangedPending)
+        return;
+    m_rowsChangedPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_rowsChangedPending = false;
+        emit rowsChanged();
+    });
 }
 
 TMyGrid::~TMyGrid()

@@ -100,9 +100,14 @@ public:
     bool TransferToCollection(TCelObjCollection &aCelObj2DColl);
     // One row per body of the set-up, however many there are.
     void DataFromSimDataToGrid(const TSimulationData &aSimulationData);
+    // One row per record, with the body's picture (or its disc): the rows as they were at an earlier moment.
+    void setTableRows(const std::vector<TCelObjData> &rows);
 
 signals:
     void heightChanged(int height);
+    // The rows changed: a cell, a colour, a central mark, a row added or deleted. Sent once, after the event
+    // that changed them, however many cells it changed (a preset fills several).
+    void rowsChanged();
 
 protected:
     // Editing by the user (InputGridEditing.cpp).
@@ -123,6 +128,7 @@ private:
     void editCellAfterPopup(const QPoint &globalPosition);
     void timerTick();
     void centralBodyClicked();
+    void announceRowsChanged();
     void focusChanged(QWidget *old, QWidget *now);
     bool holds(const QWidget *widget) const;
 
@@ -132,6 +138,7 @@ private:
     QButtonGroup *m_centralGroup = nullptr;
     QPointer<ColourPicker> m_colourEditor;
     QPersistentModelIndex m_clickedName;  // the name cell whose editor the pressed mouse button opened
+    bool m_rowsChangedPending = false;
     LinkedControls m_linked;
     NumberLocale m_locale;
     QString m_objectsFolder;

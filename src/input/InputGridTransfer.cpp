@@ -59,7 +59,11 @@ bool TMyGrid::TransferToCollection(TCelObjCollection &aCelObj2DColl)
 
 void TMyGrid::DataFromSimDataToGrid(const TSimulationData &aSimulationData)
 {
-    const std::vector<TCelObjData> &records = aSimulationData.CelObjDataList;
+    setTableRows(aSimulationData.CelObjDataList);
+}
+
+void TMyGrid::setTableRows(const std::vector<TCelObjData> &records)
+{
     setRowCountAndHeight(int(records.size()));
     for (int row = 0; row < rowCount(); ++row) {
         const TCelObjData &record = records[size_t(row)];

@@ -3,6 +3,13 @@
 #include "core/DataRecords.h"
 #include "core/TMYPoint3D.h"
 
+// A screen position in double precision (logical pixels): where the mouse points, without the single
+// precision of the drawing.
+struct ViewPoint {
+    double X = 0.0;
+    double Y = 0.0;
+};
+
 // The program's single perspective camera: rotates the world about its x-axis by Phi, puts the eye at
 // distance d (m) on the line of view and divides onto an image plane at distance d, then scales the
 // image-plane point onto a viewport with the collection's ScaleFactor (m across the width) and OrFrac.
@@ -36,6 +43,18 @@ public:
     // Shortens the segment a-b (camera coordinates) to its part in front of the near plane, moving the
     // end behind it onto the plane; false when no part of it lies in front.
     bool ClipToNearPlane(TMYPoint3D &a, TMYPoint3D &b) const;
+
+    // RealPosToScreenPos in double precision throughout: the exact partner of ScreenPosToPlane, for
+    // picking and dragging rather than drawing.
+    ViewPoint ProjectExact(const TMYPoint3D &WorldCoord, double aScale, double W, double H, TPointF Fr) const;
+    // The point of the plane z = planeZ (m) that shows at screen position p: the projection inverted onto
+    // that plane. False when the line of sight through p meets the plane only behind the near plane, or
+    // runs parallel to it.
+    bool ScreenPosToPlane(ViewPoint p, double planeZ, double aScale, double W, double H, TPointF Fr,
+                          TMYPoint3D &world) const;
+    // The angle (rad) at which the line of sight to a world point meets the plane through it parallel to
+    // the xy-plane: pi/2 looking straight down onto it, 0 when that plane is seen edge-on.
+    double PlaneViewAngle(const TMYPoint3D &WorldCoord) const;
 };
 
 // Inline: trails replay these for up to 80000 stored positions per redraw.

@@ -76,13 +76,23 @@ struct Projection {
     }
 };
 
-// The side of a body's square image centred on `centre`, the projection of camera coordinates c.
-float imageSize(const Projection &projection, const TCelObj2D &body, const TMYPoint3D &c, TPointF centre)
+// The projected diameter of a disc of radius r (m) centred on `centre`, the projection of camera
+// coordinates c.
+float projectedDiameter(const Projection &projection, float r, const TMYPoint3D &c, TPointF centre)
 {
-    const float r = body.Radius * body.ImageScale;
     // The edge point lies diagonally at r*sqrt(2) from the centre: sqrt(2) x that distance is 2r.
     const TPointF edge = projection.screen({c.X - r, c.Y + r, c.Z});
-    const float size = std::sqrt(2.0f) * distance(edge, centre);
+    return std::sqrt(2.0f) * distance(edge, centre);
+}
+
+// The side of a body's square image: at least 6 pixels (below 7 it is 6), or with names shown its
+// radius alone and at least 4 pixels.
+float imageSize(const Projection &projection, const TCelObj2D &body, const TMYPoint3D &c, TPointF centre,
+                bool named)
+{
+    if (named)
+        return std::max(TViewport2D::MinimumNamedSize, projectedDiameter(projection, body.Radius, c, centre));
+    const float size = projectedDiameter(projection, body.Radius * body.ImageScale, c, centre);
     return size >= 7.0f ? size : MinimumImageSize;
 }
 
@@ -97,8 +107,13 @@ BodyPlacement PlaceBody(const TCamera2D &camera, const TCelObjCollection &collec
     placement.centre = projection.screen(c);
     placement.visible = camera.IsInFrontOfNearPlane(c);
     if (placement.visible)
-        placement.size = imageSize(projection, body, c, placement.centre);
+        placement.size = imageSize(projection, body, c, placement.centre, false);
     return placement;
+}
+
+double DrawnRadius(const TCelObj2D &body, const TViewport2D &viewport)
+{
+    return viewport.ShowNames ? double(body.Radius) : double(body.Radius) * body.ImageScale;
 }
 
 void SetPrevScreenPositions(const TCamera2D &camera, TCelObjCollection &collection, const TViewport2D &viewport)
@@ -124,7 +139,7 @@ void DrawBodies(const TCamera2D &camera, TCelObjCollection &collection, TViewpor
                 image.Visible = false;
                 continue;
             }
-            const float size = imageSize(projection, body, c, body.PrevScreenPos);
+            const float size = imageSize(projection, body, c, body.PrevScreenPos, viewport.ShowNames);
             image.Width = image.Height = size;
             body.ImageUpperLeftPos = camera.RealPosToScreenPosImage(body.PosRelToCentralBody, projection.scale,
                                                                     projection.W, projection.H, projection.Fr, size, size);
@@ -315,25 +330,49 @@ void replayTrail(TCelObj2D &body, const Projection &projection, double scaleFact
     }
 }
 
+void replayTrails(TCelObjCollection &collection, const Projection &projection, QPainter &painter)
+{
+    TrailBatch batch(painter);
+    int64_t counter = 0;  // runs on from body to body
+    for (size_t i = 0; i < collection.AllCelObj.size(); ++i) {
+        TCelObj2D &body = collection.AllCelObj[i];
+        // The view's central body sits at the origin all along unless the centre of mass drifts.
+        if (static_cast<int32_t>(i) == collection.CentralCelObj && collection.CMObj.VelCM.Length() == 0.0)
+            continue;
+        if (body.PositionStorage.NrItems == 0)
+            continue;
+        replayTrail(body, projection, collection.ScaleFactor, collection.Options.ShowOrbitProjec, counter, batch);
+    }
+}
+
+void replayMarks(const TPosArray &marks, QRgb colour, const Projection &projection, QPainter &painter)
+{
+    for (int32_t k = marks.NrItems - 1; k >= 0; --k) {
+        const Projection::Point p = projection.point(marks.Newest(k));
+        if (p.inFront)
+            PaintMarkDot(painter, toQt(p.screen), colour);
+    }
+}
+
+void replayMarkDots(const TCelObjCollection &collection, const Projection &projection, QPainter &painter)
+{
+    for (const TCelObj2D &body : collection.AllCelObj)
+        replayMarks(body.MarkPositions, body.TrailCol, projection, painter);
+    replayMarks(collection.CMObj.MarkPositions, TCenterMassObj::Color, projection, painter);
+}
+
 } // namespace
 
 void RedrawViewport(const TCamera2D &camera, TCelObjCollection &collection, TViewport2D &viewport)
 {
     viewport.SetBackground(collection.Options.ShowStarBKG);
-    if (collection.Options.ShowTrails) {
+    if (collection.Options.ShowTrails || viewport.MarksAsDots) {
         const Projection projection(camera, collection, viewport);
         DrawingScene scene(viewport.picture());
-        TrailBatch batch(scene.painter());
-        int64_t counter = 0;  // runs on from body to body
-        for (size_t i = 0; i < collection.AllCelObj.size(); ++i) {
-            TCelObj2D &body = collection.AllCelObj[i];
-            // The view's central body sits at the origin all along unless the centre of mass drifts.
-            if (static_cast<int32_t>(i) == collection.CentralCelObj && collection.CMObj.VelCM.Length() == 0.0)
-                continue;
-            if (body.PositionStorage.NrItems == 0)
-                continue;
-            replayTrail(body, projection, collection.ScaleFactor, collection.Options.ShowOrbitProjec, counter, batch);
-        }
+        if (collection.Options.ShowTrails)
+            replayTrails(collection, projection, scene.painter());
+        if (viewport.MarksAsDots)
+            replayMarkDots(collection, projection, scene.painter());
     }
     DrawBodies(camera, collection, viewport);
 }
@@ -348,12 +387,50 @@ void DrawIntermediatePositions(const TCelObjCollection &collection, TViewport2D 
         // A hidden body (behind the camera) has no place on screen to stamp.
         if (body.CentralBody || !body.ShowIMPos || !image.Visible)
             continue;
-        PaintBodyImage(scene.painter(), image, image.rect());
+        if (viewport.MarksAsDots)
+            PaintMarkDot(scene.painter(), image.rect().center(), body.TrailCol);
+        else
+            PaintBodyImage(scene.painter(), image, image.rect());
     }
-    const bool markerMoves = collection.CentralCelObj != -1 || collection.CMObj.VelCM.Length() > 0.0;
-    if (collection.Options.ShowTrails && collection.CMObj.Visible && markerMoves) {
-        PaintMarkerImage(scene.painter(), viewport.CMImage.rect());
+    if (collection.Options.ShowTrails && collection.CMObj.Visible && collection.MarkerMoves()) {
+        const QRectF marker = viewport.CMImage.rect();
+        if (viewport.MarksAsDots)
+            PaintMarkDot(scene.painter(), marker.center(), TCenterMassObj::Color);
+        else
+            PaintMarkerImage(scene.painter(), marker);
     }
+}
+
+void PaintPath(QPainter &painter, const QPen &pen, const TCamera2D &camera, const TCelObjCollection &collection,
+               const TViewport2D &viewport, const std::vector<TMYPoint3D> &points)
+{
+    if (points.empty())
+        return;
+    const Projection projection(camera, collection, viewport);
+    // Runs of joined segments, so that a dash pattern flows on from segment to segment.
+    std::vector<QPointF> run;
+    const auto flush = [&] {
+        if (run.size() > 1)
+            painter.drawPolyline(run.data(), int(run.size()));
+        run.clear();
+    };
+    painter.save();
+    painter.setPen(pen);
+    Projection::Point a = projection.point(points.front());
+    for (size_t k = 1; k < points.size(); ++k) {
+        const Projection::Point b = projection.point(points[k]);
+        TPointF from, to;
+        if (projection.segment(a, b, from, to)) {
+            if (run.empty() || run.back() != toQt(from)) {
+                flush();
+                run.push_back(toQt(from));
+            }
+            run.push_back(toQt(to));
+        }
+        a = b;
+    }
+    flush();
+    painter.restore();
 }
 
 void DrawLinesFromCM(const TCelObjCollection &collection, TViewport2D &viewport)

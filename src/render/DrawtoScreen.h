@@ -30,9 +30,13 @@ struct BodyPlacement {
 BodyPlacement PlaceBody(const TCamera2D &camera, const TCelObjCollection &collection, const TCelObj2D &body,
                         float W, float H);
 
+// The radius (m) a body is drawn with on a viewport: Radius x ImageScale, or Radius alone with names shown.
+double DrawnRadius(const TCelObj2D &body, const TViewport2D &viewport);
+
 // Every body's projected centre for this frame.
 void SetPrevScreenPositions(const TCamera2D &camera, TCelObjCollection &collection, const TViewport2D &viewport);
-// Sizes, places and shows or hides every body image (hidden at depth d/100 or less; never below 6 pixels),
+// Sizes, places and shows or hides every body image (hidden at depth d/100 or less; never below 6 pixels,
+// or 4 with names shown),
 // restacks overlapping bodies nearest on top and puts the centre-of-mass marker above them all.
 void DrawBodies(const TCamera2D &camera, TCelObjCollection &collection, TViewport2D &viewport);
 void CheckForImageOverlap(const TCamera2D &camera, const TCelObjCollection &collection, TViewport2D &viewport);
@@ -50,10 +54,14 @@ void DrawTrails(const TCamera2D &camera, TCelObjCollection &collection, TViewpor
 void DrawOrbitProjection(const TMYPoint3D &P, const TCamera2D &camera, const TCelObjCollection &collection,
                          const TViewport2D &viewport, QPainter &painter);
 // After a view change: the background again, the trails replayed from the stored positions (each segment
-// cut at the near plane), the bodies.
+// cut at the near plane), the marks again when they are dots, the bodies.
 void RedrawViewport(const TCamera2D &camera, TCelObjCollection &collection, TViewport2D &viewport);
 // Stamps every non-central body that shows periodic positions, as it looks now, into the picture; also
-// the marker when it moves on screen and trails are shown.
+// the marker when it moves on screen and trails are shown. With marks as dots, a dot in each one's colour.
 void DrawIntermediatePositions(const TCelObjCollection &collection, TViewport2D &viewport);
+// A path of view-frame points (m) in the pen given, each segment cut at the near plane, into any painter
+// (the preview's dotted paths over the view).
+void PaintPath(QPainter &painter, const QPen &pen, const TCamera2D &camera, const TCelObjCollection &collection,
+               const TViewport2D &viewport, const std::vector<TMYPoint3D> &points);
 // Lines in the bodies' colours from each body showing periodic positions to the centre-of-mass marker.
 void DrawLinesFromCM(const TCelObjCollection &collection, TViewport2D &viewport);

@@ -10,8 +10,10 @@ void DrawStartState(const TCamera2D &camera, TCelObjCollection &c, TViewport2D &
     viewport.SetBackground(c.Options.ShowStarBKG);
     SetPrevScreenPositions(camera, c, viewport);
     DrawBodies(camera, c, viewport);
-    if (c.Options.ShowStartPos)
+    if (c.Options.ShowStartPos) {
+        c.StoreMarks();
         DrawIntermediatePositions(c, viewport);
+    }
     // The trails of later ticks go over the axes either way.
     DrawAxesIfShown(camera, c, viewport, axes, locale);
 }
@@ -43,6 +45,7 @@ TickResult RunAndDrawTick(const TCamera2D &camera, TCelObjCollection &c, TViewpo
         if (c.Options.ShowVelArrow)
             DrawVelocityArrows(camera, c, viewport, c.OrFrac);
         if (c.Options.ShowIMPos) {
+            c.StoreMarks();
             DrawIntermediatePositions(c, viewport);
             if (c.Options.ShowLineFromCM)
                 DrawLinesFromCM(c, viewport);

@@ -1,5 +1,6 @@
 #include "render/Viewport2D.h"
 
+#include "core/ColourContrast.h"
 #include "core/DecimalText.h"
 #include "core/TimeUnits.h"
 #include "render/DrawingScene.h"
@@ -7,6 +8,7 @@
 #include "render/ProgramData.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
@@ -217,6 +219,17 @@ void PaintMarkerImage(QPainter &painter, const QRectF &rect)
     painter.restore();
 }
 
+void PaintMarkDot(QPainter &painter, QPointF centre, QRgb colour)
+{
+    constexpr double radius = 2.5;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(colour));
+    painter.drawEllipse(centre, radius, radius);
+    painter.restore();
+}
+
 void TViewport2D::PaintBodyImages(QPainter &painter) const
 {
     for (int id : m_stacking) {
@@ -227,6 +240,25 @@ void TViewport2D::PaintBodyImages(QPainter &painter) const
             PaintBodyImage(painter, BodyImages[id], BodyImages[id].rect());
         }
     }
+    if (ShowNames)
+        paintNames(painter);
+}
+
+void TViewport2D::paintNames(QPainter &painter) const
+{
+    // In the body's hue, as light or dark as it takes to be read on the view's ground.
+    const QRgb ground = WhiteBackground ? 0xFFFFFFFFu : 0xFF000000u;
+    painter.save();
+    const QFontMetricsF metrics(painter.font());
+    for (const BodyImage &image : BodyImages) {
+        if (!image.Visible)
+            continue;
+        painter.setPen(QColor::fromRgba(ShadeForContrast(image.discColor | 0xFF000000u, ground, 4.5)));
+        const QPointF at(image.Position.X + image.Width + 3, image.Position.Y + image.Height / 2 +
+                                                                  (metrics.ascent() - metrics.descent()) / 2);
+        painter.drawText(at, QString::fromStdString(image.objName));
+    }
+    painter.restore();
 }
 
 QImage TViewport2D::ComposeView()
@@ -263,24 +295,31 @@ void TViewport2D::setAxesDrawnHandler(std::function<void()> handler)
     m_axesDrawn = std::move(handler);
 }
 
-HoverReadout HoverReadoutAt(const TViewport2D &viewport, const TCelObjCollection &collection, QPointF mouse,
-                            NumberLocale locale)
+int BodyAt(const TViewport2D &viewport, const TCelObjCollection &collection, QPointF point)
 {
-    HoverReadout readout;
-    if (viewport.kind() != TViewport2D::Kind::Main)
-        return readout;
     const auto &order = viewport.stackingOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         if (*it == TViewport2D::MarkerId || *it >= static_cast<int>(viewport.BodyImages.size()) ||
             *it >= static_cast<int>(collection.AllCelObj.size()))
             continue;
         const BodyImage &image = viewport.BodyImages[*it];
-        if (!image.Visible || !image.rect().contains(mouse))
-            continue;
-        readout.body = *it;
-        readout.panelPosition = QPointF(image.Position.X + image.Width + 5, image.Position.Y);
-        readout.lines = FillInfoMemo(collection.AllCelObj[*it], locale);
-        return readout;
+        if (image.Visible && image.rect().contains(point))
+            return *it;
     }
+    return -1;
+}
+
+HoverReadout HoverReadoutAt(const TViewport2D &viewport, const TCelObjCollection &collection, QPointF mouse,
+                            NumberLocale locale)
+{
+    HoverReadout readout;
+    if (viewport.kind() != TViewport2D::Kind::Main)
+        return readout;
+    readout.body = BodyAt(viewport, collection, mouse);
+    if (readout.body < 0)
+        return readout;
+    const BodyImage &image = viewport.BodyImages[size_t(readout.body)];
+    readout.panelPosition = QPointF(image.Position.X + image.Width + 5, image.Position.Y);
+    readout.lines = FillInfoMemo(collection.AllCelObj[size_t(readout.body)], locale);
     return readout;
 }

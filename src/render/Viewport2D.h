@@ -22,7 +22,7 @@
 struct BodyImage {
     std::string objName;  // the body this image was made for
     QImage picture;       // the body's own picture; null for a shaded disc
-    QRgb discColor = 0;   // the disc's colour (the body's TrailCol) when there is no picture
+    QRgb discColor = 0;   // the body's colour (TrailCol): its disc when it has no picture, its name
     float Width = 0.0f;   // logical pixels
     float Height = 0.0f;
     TPointF Position;     // upper-left corner
@@ -64,6 +64,13 @@ public:
     bool WhiteBackground = false;  // plain white instead of black when no star picture shows; black axes
     QImage GridBM;                 // the axes layer; drawing scenes only
     int32_t BackgroundFileNr = 1;  // Starfield<n>L.jpg, 1..12
+    // "Names": each body's name beside it, and its size from its radius alone (picture scale left out),
+    // never below MinimumNamedSize, so that a moon beside an enlarged planet can be found.
+    bool ShowNames = false;
+    static constexpr float MinimumNamedSize = 4.0f;  // pixels
+    // "Marks as Dots": start and periodic marks as small dots in the body's colour, drawn again from the
+    // stored places after a view change, instead of copies of the body's picture.
+    bool MarksAsDots = false;
     QString BackgroundFolder;
     QString ObjectsFolder;
 
@@ -97,7 +104,8 @@ public:
 
     // The picture with the visible body images and the marker over it, as the screen shows the viewport.
     QImage ComposeView();
-    // Paints the body images and the marker in stacking order (the picture itself not included).
+    // Paints the body images and the marker in stacking order (the picture itself not included), and
+    // above them the names when they are shown.
     void PaintBodyImages(QPainter &painter) const;
 
     // The background axes tasks: counted so that destruction, or a caller that needs the finished
@@ -111,6 +119,7 @@ public:
 
 private:
     bool bodyImagesMatch(const TCelObjCollection &collection) const;
+    void paintNames(QPainter &painter) const;
 
     Kind m_kind;
     float m_width;
@@ -132,6 +141,11 @@ private:
 void PaintBodyImage(QPainter &painter, const BodyImage &image, const QRectF &rect);
 // Paints the centre-of-mass marker into rect: a small disc, light green in the middle, dark at the rim.
 void PaintMarkerImage(QPainter &painter, const QRectF &rect);
+// A start or periodic mark drawn as a dot: 5 pixels across, in the colour given.
+void PaintMarkDot(QPainter &painter, QPointF centre, QRgb colour);
+
+// The topmost visible body whose image holds the point, or -1.
+int BodyAt(const TViewport2D &viewport, const TCelObjCollection &collection, QPointF point);
 
 // The hover readout of the main viewport: the topmost visible body under the mouse, the place of the
 // information panel (right of the body, level with its top) and its lines. Other viewports show nothing.

@@ -3,10 +3,11 @@
 #include "app/graphs/GraphsTab.h"
 #include "app/simulation/RunControl.h"
 #include "app/state/Stage.h"
-#include "app/widgets/OrbitReadout.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
+#include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
+#include "app/window/ReadoutTitle.h"
 #include "app/window/SetupCommands.h"
 
 #include <QAction>
@@ -54,6 +55,9 @@ const std::map<QString, const char *> entries = {
     {"Export Data...", "oooooXo"},  // once the graphs hold a sample
     {"Copy Data", "oooooXo"},
     {"Exit", "XXXXoXX"},
+    {"Edit", "XXXXXXX"},
+    {"Undo", "ooXXoXX"},  // once the grid has been changed since New or Open
+    {"Redo", "ooooooo"},
     {"Show", "XXXXXXX"},
     {"Time", "XXXXXXX"},
     {"Orbits", "XXXXXXX"},
@@ -66,6 +70,9 @@ const std::map<QString, const char *> entries = {
     {"Energy", "XXXXXXX"},
     {"Velocity Vector", "XXXXXXX"},
     {"Acceleration Vector", "XXXXXXX"},
+    {"Names", "XXXXXXX"},
+    {"Marks as Dots", "XXXXXXX"},
+    {"Clear Trails", "oooXXXo"},
     {"Orbit Elements", "XXXXXXX"},
     {"Miscellaneous", "XXXXXXX"},
     {"Time in Seconds", "XXXXXXX"},
@@ -100,6 +107,7 @@ const std::vector<std::tuple<const char *, const char *, Probe>> controls = {
      [](TForm1 &w) { return pageOf(w).panGadget()->arrow(PanDirection::Left)->isEnabled(); }},
     {"drawer button", "XXXXoXX", [](TForm1 &w) { return pageOf(w).drawerButton()->isEnabled(); }},
     {"readout shown", "oooXXXo", [](TForm1 &w) { return pageOf(w).readout()->isVisible(); }},
+    {"readout title shown", "oooXXXo", [](TForm1 &w) { return pageOf(w).readoutTitle()->isVisible(); }},
     {"orbit elements shown", "oooXXXo", [](TForm1 &w) { return pageOf(w).orbitElementsPanel()->isVisible(); }},
     {"Graphs tab shown", "ooXXXXo", [](TForm1 &w) { return tabsOf(w).isTabVisible(TForm1::TabGraphs); }},
     {"Graphs tab usable", "ooXXoXo", [](TForm1 &w) { return tabUsable(w, TForm1::TabGraphs); }},

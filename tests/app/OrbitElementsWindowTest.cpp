@@ -5,9 +5,9 @@
 
 #include "app/export/DataExport.h"
 #include "app/simulation/RunControl.h"
-#include "app/widgets/OrbitReadout.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
+#include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/SimulationPage.h"
 
@@ -45,7 +45,7 @@ protected:
             run.RunSimulation();
         run.ActionStartStopExecute();
     }
-    OrbitReadout &panel() { return *simulationPage().orbitElementsPanel(); }
+    ReadoutPlate &panel() { return *simulationPage().orbitElementsPanel(); }
     QStringList panelLines() { return panel().toPlainText().split(QLatin1Char('\n')); }
 };
 

@@ -89,6 +89,22 @@ TEST_F(SimulationControlsTest, ZoomStopsAtALargeBodyInTheWindowButNotAtOneOutsid
     EXPECT_DOUBLE_EQ(state.collection().ScaleFactor, 0.9e9 * 1.1);
 }
 
+// With names shown a body is drawn at its true size: its picture scale no longer stops the zoom.
+TEST_F(SimulationControlsTest, WithNamesTheZoomLimitIsTheTrueSize)
+{
+    std::vector<TCelObjData> bodies = sunAndEarth();
+    bodies[1].aImageScale = "800";  // the Earth drawn 5.1e6 km wide
+    ASSERT_TRUE(prepare(bodies));
+    state.collection().ScaleFactor = 6.0e9;
+    state.collection().OrFrac = {float(0.5 - 1.496e11 / 6.0e9), 0.5f};  // the Earth in the middle, the Sun far left
+    RedrawView(state);
+    EXPECT_FALSE(ZoomIn(state, 800.0f, 600.0f));
+    state.MainViewport.ShowNames = true;
+    RedrawView(state);
+    EXPECT_TRUE(ZoomIn(state, 800.0f, 600.0f));
+    EXPECT_EQ(sink.messages.size(), 1u);
+}
+
 TEST_F(SimulationControlsTest, FivePansRightMoveTheOriginAQuarterAndTheWorldLeft)
 {
     ASSERT_TRUE(prepare(sunAndEarth()));
@@ -108,6 +124,16 @@ TEST_F(SimulationControlsTest, CameraBoxesSetAngleAndDistance)
     EXPECT_NEAR(state.Camera.cosPhi, 0.0f, 1e-6f);
     SetCameraDistance(state, 0.2);
     EXPECT_FLOAT_EQ(state.Camera.d, static_cast<float>(0.2 * state.collection().ScaleFactor));
+}
+
+// The angle box and the camera agree whenever the box changes: an angle set before the first OK is the
+// one the prepared view is seen at.
+TEST_F(SimulationControlsTest, TheAngleSetBeforeTheFirstOKIsTheCamerasAngle)
+{
+    SetCameraAngle(state, 30);
+    ASSERT_TRUE(prepare(sunAndEarth()));
+    EXPECT_FLOAT_EQ(state.Camera.Phi, static_cast<float>(30 * M_PI / 180));
+    EXPECT_FLOAT_EQ(state.Camera.sinPhi, std::sin(state.Camera.Phi));
 }
 
 TEST_F(SimulationControlsTest, WithoutASimulationEveryControlLeavesTheStateAlone)

@@ -4,6 +4,7 @@
 #include "core/TCelObjCollection.h"
 #include "tests/TestCaseNames.h"
 
+#include <QCoreApplication>
 #include <QRadioButton>
 
 #include <cmath>
@@ -211,4 +212,42 @@ TEST_F(GridFixture, FileFillsOneRowPerBodyBeyondTheAddLimit)
     EXPECT_GT(qAlpha(disc.pixel(17, 17)), 200);
     grid.AddGridRow();
     EXPECT_EQ(grid.rowCount(), 12);
+}
+
+// Undo puts earlier rows back: fewer rows than shown, the central mark moved, every text and colour as it was.
+TEST_F(GridFixture, EarlierRowsComeBackExactly)
+{
+    const QStringList Sun{"Sun", "1.99E30", "7E5", "0", "0", "0", "0", "0", "0", "1"};
+    const QStringList Earth{"Earth", "5.98E24", "6378", "1.496E8", "0", "0", "0", "29780", "0", "800"};
+    const QStringList Moon{"Moon", "7.35E22", "1738", "P+384400", "0", "0", "0", "P+1022", "0", "800"};
+    setRows({Sun, Earth});
+    grid.setCellColor(1, 0xFF0000FFu);
+    grid.centralBodyButton(1)->setChecked(true);
+    const std::vector<TCelObjData> earlier = grid.TableRows();
+
+    setRows({Sun, Earth, Moon});
+    grid.centralBodyButton(0)->setChecked(true);
+    grid.setCellText(1, TMyGrid::PosXCol, QStringLiteral("2E8"));
+    grid.setTableRows(earlier);
+    EXPECT_EQ(grid.TableRows(), earlier);
+    EXPECT_EQ(grid.height(), 3 * TMyGrid::RowHeight);
+    EXPECT_FALSE(grid.picture(1).isNull());
+}
+
+// However many cells one event changes, the grid says so once, after it.
+TEST_F(GridFixture, OneChangeOfTheRowsIsAnnouncedOnce)
+{
+    int announced = 0;
+    QObject::connect(&grid, &TMyGrid::rowsChanged, [&announced] { ++announced; });
+    grid.setCellText(0, TMyGrid::NameCol, QStringLiteral("Earth"));
+    grid.FillRowFromPreset(0);  // mass, radius, colour, scale and six zeros
+    EXPECT_EQ(announced, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced, 1);
+    grid.centralBodyButton(1)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced, 2);
+    grid.AddGridRow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced, 3);
 }

@@ -107,3 +107,59 @@ TEST(TCamera2D, ImageCornerIsCentredOnTheProjectedPoint)
     camera.d = 600.0f;
     EXPECT_EQ(camera.RealPosToScreenPosImage({250, 0, 0}, 1000, 1000, 600, Centre, 20, 10), (TPointF{740.0f, 295.0f}));
 }
+
+namespace {
+
+struct InverseCase {
+    int degrees;
+    double planeZ;  // in view widths
+    TPointF origin;
+};
+
+class TCamera2DInverse : public ::testing::TestWithParam<InverseCase> {};
+
+} // namespace
+
+// A point of the plane through a body parallel to xy, projected and inverted, comes back: what the
+// mouse points at is where a dragged body goes.
+TEST_P(TCamera2DInverse, APlanePointProjectedAndInvertedComesBack)
+{
+    const InverseCase param = GetParam();
+    const double S = 3e11, W = 1600, H = 900;
+    TCamera2D camera;
+    camera.setAngle(static_cast<float>(param.degrees * std::numbers::pi / 180));
+    camera.d = static_cast<float>(0.6 * S);
+    const double z = param.planeZ * S;
+    for (const TMYPoint3D &P : {TMYPoint3D{0, 0, z}, TMYPoint3D{0.31 * S, -0.12 * S, z},
+                                TMYPoint3D{-0.2 * S, 0.17 * S, z}, TMYPoint3D{1e3, -2e3, z}}) {
+        const ViewPoint screen = camera.ProjectExact(P, S, W, H, param.origin);
+        TMYPoint3D back;
+        ASSERT_TRUE(camera.ScreenPosToPlane(screen, z, S, W, H, param.origin, back)) << P.X << " " << P.Y;
+        EXPECT_LE((back - P).Length(), 1e-9 * S) << param.degrees << " " << P.X << " " << P.Y;
+        EXPECT_EQ(back.Z, z);
+        // The drawing's single-precision projection lands on the same pixel.
+        const TPointF drawn = camera.RealPosToScreenPos(P, float(S), float(W), float(H), param.origin);
+        EXPECT_NEAR(drawn.X, screen.X, 0.01);
+        EXPECT_NEAR(drawn.Y, screen.Y, 0.01);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, TCamera2DInverse,
+                         ::testing::Values(InverseCase{0, 0.0, {0.5f, 0.5f}}, InverseCase{30, 0.0, {0.5f, 0.5f}},
+                                           InverseCase{45, 0.1, {0.3f, 0.6f}}, InverseCase{60, -0.15, {0.5f, 0.5f}},
+                                           InverseCase{75, 0.0, {0.7f, 0.4f}}, InverseCase{85, 0.05, {0.5f, 0.5f}}));
+
+TEST(TCamera2D, APlaneSeenEdgeOnOrBeyondTheHorizonHasNoPointUnderTheMouse)
+{
+    TCamera2D camera;
+    camera.d = 600.0f;
+    camera.setAngle(0.0f);
+    EXPECT_NEAR(camera.PlaneViewAngle({0, 0, 0}), std::numbers::pi / 2, 1e-9);
+    camera.setAngle(static_cast<float>(std::numbers::pi / 2));
+    EXPECT_LT(camera.PlaneViewAngle({0, 0, 0}), 1e-6);
+    // At 60 degrees the plane's horizon lies above the origin: a point above it meets the plane behind the eye.
+    camera.setAngle(static_cast<float>(std::numbers::pi / 3));
+    TMYPoint3D world;
+    EXPECT_FALSE(camera.ScreenPosToPlane({500, -2000}, 0.0, 1000, 1000, 600, Centre, world));
+    EXPECT_TRUE(camera.ScreenPosToPlane({500, 400}, 0.0, 1000, 1000, 600, Centre, world));
+}

@@ -2,7 +2,7 @@
 
 #include "app/simulation/RunControl.h"
 #include "app/state/ProgramState.h"
-#include "app/widgets/OrbitReadout.h"
+#include "app/widgets/ReadoutPlate.h"
 #include "core/EnergyError.h"
 
 #include <QAction>
@@ -33,7 +33,7 @@ OrbitPanelTexts translatedTexts()
 } // namespace
 
 OrbitElementsControl::OrbitElementsControl(ProgramState &state, ProgramEvents &events, QAction &entry,
-                                           const QAction &timeInSeconds, RunControl &run, OrbitReadout &panel)
+                                           const QAction &timeInSeconds, RunControl &run, ReadoutPlate &panel)
     : QObject(&panel)
     , m_state(state)
     , m_entry(entry)

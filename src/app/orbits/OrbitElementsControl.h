@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class OrbitReadout;
+class ReadoutPlate;
 class ProgramState;
 class QAction;
 class RunControl;
@@ -22,7 +22,7 @@ class OrbitElementsControl : public QObject {
 public:
     // timeInSeconds: the "Time in Seconds" entry, whose check mark the periods follow.
     OrbitElementsControl(ProgramState &state, ProgramEvents &events, QAction &entry, const QAction &timeInSeconds,
-                         RunControl &run, OrbitReadout &panel);
+                         RunControl &run, ReadoutPlate &panel);
 
 private:
     void applyStage(Stage stage);
@@ -31,7 +31,7 @@ private:
     ProgramState &m_state;
     QAction &m_entry;
     const QAction &m_timeInSeconds;
-    OrbitReadout &m_panel;
+    ReadoutPlate &m_panel;
     Stage m_stage = Stage::Empty;
     OrbitPanelTexts m_texts;
     std::vector<OrbitElements> m_elements;  // kept between ticks, so that a tick makes no new list

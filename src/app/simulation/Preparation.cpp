@@ -30,6 +30,22 @@ bool anyCentralBody(const std::vector<TCelObjData> &bodies)
 
 } // namespace
 
+PreparationInput PreparationInputFor(const ProgramState &state, const std::vector<TCelObjData> &bodies,
+                                     const SetupControls &controls)
+{
+    PreparationInput input;
+    input.bodies = bodies;
+    input.options = optionsFor(controls, state.SimulationData.Options);
+    input.velCMx = controls.velCMx;
+    input.velCMy = controls.velCMy;
+    input.velCMz = controls.velCMz;
+    input.periodicPositionFlags = state.PeriodicPositionFlags;
+    input.viewportWidth = state.MainViewport.width();
+    input.viewportHeight = state.MainViewport.height();
+    input.locale = state.locale;
+    return input;
+}
+
 int FirstBadDriftText(const SetupControls &controls, NumberLocale locale)
 {
     const std::string *texts[] = {&controls.velCMx, &controls.velCMy, &controls.velCMz};
@@ -53,16 +69,7 @@ PreparationOutcome PrepareCelObjCollection(ProgramState &state, const std::vecto
     outcome.centerOfWindow = !anyCentralBody(bodies);
     state.MainViewport.WhiteBackground = controls.whiteBackground;
 
-    PreparationInput input;
-    input.bodies = bodies;
-    input.options = optionsFor(controls, state.SimulationData.Options);
-    input.velCMx = controls.velCMx;
-    input.velCMy = controls.velCMy;
-    input.velCMz = controls.velCMz;
-    input.periodicPositionFlags = state.PeriodicPositionFlags;
-    input.viewportWidth = state.MainViewport.width();
-    input.viewportHeight = state.MainViewport.height();
-    input.locale = state.locale;
+    const PreparationInput input = PreparationInputFor(state, bodies, controls);
     const PreparationResult result = PrepareSimulation(input, state.SimulationData, c);
     // A refused set-up leaves nothing to run, so the controls must not act as if there were.
     state.SimulationPrepared = result.ok;

@@ -2,6 +2,7 @@
 
 #include "app/state/ProgramState.h"
 #include "app/state/SetupControls.h"
+#include "core/SimulationPreparation.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ struct PreparationOutcome {
     bool readoutVisible = false;
     double distanceFraction = 0.6;
 };
+
+// What the preparation is given for these bodies: the switches of the controls (with those of the set-up
+// no control shows), the drift texts, the periodic-position flags and the main view's size.
+PreparationInput PreparationInputFor(const ProgramState &state, const std::vector<TCelObjData> &bodies,
+                                     const SetupControls &controls);
 
 // Builds the live collection from the checked body records of the grid and the controls' choices, copies
 // the set-up's settings in, and draws the start state. The grid's checks have passed before. A refusal

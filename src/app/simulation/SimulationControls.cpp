@@ -58,10 +58,11 @@ void SetOrbitsReversed(ProgramState &state, bool reversed)
 
 namespace {
 
-bool blocksZoom(const TCelObj2D &body, const BodyImage &image, double scaleFactor, float windowWidth,
-                float windowHeight)
+bool blocksZoom(const TCelObj2D &body, const TViewport2D &viewport, const BodyImage &image, double scaleFactor,
+                float windowWidth, float windowHeight)
 {
-    if (!(double(body.Radius) * body.ImageScale > 0.5 * scaleFactor))
+    // The disc as drawn: with names shown that is the body's true size.
+    if (!(DrawnRadius(body, viewport) > 0.5 * scaleFactor))
         return false;
     const TPointF p = image.Position;
     return p.X > -image.Width && p.X < windowWidth && p.Y > -image.Width / 2 && p.Y < windowHeight;
@@ -82,7 +83,7 @@ bool ZoomIn(ProgramState &state, float windowWidth, float windowHeight)
     TCelObjCollection &c = state.collection();
     const auto &images = state.MainViewport.BodyImages;
     for (size_t i = 0; i < c.AllCelObj.size() && i < images.size(); ++i) {
-        if (blocksZoom(c.AllCelObj[i], images[i], c.ScaleFactor, windowWidth, windowHeight)) {
+        if (blocksZoom(c.AllCelObj[i], state.MainViewport, images[i], c.ScaleFactor, windowWidth, windowHeight)) {
             InfoOKDialog(ZoomLimitMessage);
             return false;
         }
@@ -115,23 +116,28 @@ void DrawAfterScaleFactorChanged(ProgramState &state)
 
 void Pan(ProgramState &state, PanDirection direction)
 {
+    switch (direction) {
+    case PanDirection::Right: PanBy(state, -0.05f, 0.0f); break;
+    case PanDirection::Left: PanBy(state, 0.05f, 0.0f); break;
+    case PanDirection::Down: PanBy(state, 0.0f, -0.05f); break;
+    case PanDirection::Up: PanBy(state, 0.0f, 0.05f); break;
+    }
+}
+
+void PanBy(ProgramState &state, float dx, float dy)
+{
     if (!state.hasSimulation())
         return;
     TPointF &origin = state.collection().OrFrac;
-    switch (direction) {
-    case PanDirection::Right: origin.X -= 0.05f; break;
-    case PanDirection::Left: origin.X += 0.05f; break;
-    case PanDirection::Down: origin.Y -= 0.05f; break;
-    case PanDirection::Up: origin.Y += 0.05f; break;
-    }
+    origin.X += dx;
+    origin.Y += dy;
     state.SimulationData.OrFrac = origin;
     RedrawView(state);
 }
 
 void SetCameraAngle(ProgramState &state, int degrees)
 {
-    if (!state.hasSimulation())
-        return;
+    // The camera follows the box even before there is a view to redraw, so the two always agree.
     state.Camera.setAngle(static_cast<float>(degrees * M_PI / 180.0));
     RedrawView(state);
 }

@@ -40,8 +40,12 @@ void DrawAfterScaleFactorChanged(ProgramState &state);
 enum class PanDirection { Up, Down, Left, Right };
 // Moves the world origin on screen by 0.05 of the view against the arrow (right moves the world left).
 void Pan(ProgramState &state, PanDirection direction);
+// Moves the world origin on screen by these fractions of the view's width and height, written into the
+// set-up as well, and redraws.
+void PanBy(ProgramState &state, float dx, float dy);
 
-void SetCameraAngle(ProgramState &state, int degrees);        // 0..90, from the line of view to the normal
+// 0..90, from the line of view to the normal; the camera takes it with or without a simulation.
+void SetCameraAngle(ProgramState &state, int degrees);
 void SetCameraDistance(ProgramState &state, double fraction); // of the view scale
 
 // Redraws the view from the stored trails: after a view change, or when the window changed size.

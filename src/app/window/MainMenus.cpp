@@ -49,6 +49,10 @@ MainMenus::MainMenus(QMainWindow *window)
     FileMenu->addSeparator();
     ActionExit = entry(FileMenu, QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4));
 
+    QMenu *edit = bar->addMenu(tr("Edit"));
+    MnUndo = entry(edit, tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    MnRedo = entry(edit, tr("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+
     QMenu *show = bar->addMenu(QStringLiteral("Show"));
     MnTime = checkEntry(show, QStringLiteral("Time"));
     MnOrbits = checkEntry(show, QStringLiteral("Orbits"));
@@ -63,6 +67,10 @@ MainMenus::MainMenus(QMainWindow *window)
     show->addSeparator();
     MnVelVector = checkEntry(show, QStringLiteral("Velocity Vector"));
     MnAccVector = checkEntry(show, QStringLiteral("Acceleration Vector"));
+    show->addSeparator();
+    MnNames = checkEntry(show, tr("Names"));
+    MnMarksAsDots = checkEntry(show, tr("Marks as Dots"));
+    MnClearTrails = entry(show, tr("Clear Trails"));
     show->addSeparator();
     MnOrbitElements = checkEntry(show, tr("Orbit Elements"));
 

@@ -13,8 +13,9 @@ class QMainWindow;
 class QMenu;
 
 // The main window's actions and its menu bar: File (New Simulation, Open..., Save as..., the picture
-// export, print and copy entries, the data's Export Data... and Copy Data, Exit), Show (the display
-// switches, the readout's Speed, Acceleration, Distance and Energy, and Orbit Elements) and Miscellaneous
+// export, print and copy entries, the data's Export Data... and Copy Data, Exit), Edit (Undo, Redo of the
+// set-up's rows), Show (the display switches, the readout's Speed, Acceleration, Distance and Energy, the
+// view's Names, Marks as Dots and Clear Trails, and Orbit Elements) and Miscellaneous
 // (Time in Seconds, Variable Time Interval, Reverse Orbits, Change Velocities..., Change Background, Change
 // UI Theme, Advanced Options...) and Help (Help, Check For Updates, About...), with their shortcuts and check
 // marks, and the control panel's Start/Stop and zoom actions.
@@ -31,6 +32,8 @@ public:
     QAction *MnTime, *MnOrbits, *MnStartPos, *MnIntermedPos, *MnOrbitProjec;
     QAction *MnSpeed, *MnAcc, *MnDist, *MnEnergy;
     QAction *MnVelVector, *MnAccVector;
+    QAction *MnNames, *MnMarksAsDots, *MnClearTrails;
+    QAction *MnUndo, *MnRedo;
     QAction *MnOrbitElements;  // the panel's switch, kept by the program rather than the set-up
     QAction *MenuSeconds, *MenuVarDt, *MnReverseOrbits;
     QAction *MenuTutorial, *MnCheckUpdates, *MnAbout;

@@ -39,6 +39,9 @@ public:
     // The drawer's OK.
     void confirm();
 
+    // The drawer's choices with the menus' check marks: what OK prepares with.
+    SetupControls readControls() const;
+
     bool setupChanged() const;
     // Asks about a changed set-up before it is discarded; whether the discarding may go on.
     bool mayDiscardSetup();
@@ -52,7 +55,6 @@ private:
     void openFile(const QString &path, OpenRoad road);
     void resetWindow(SetupSource source);
     void showControls(const SetupControls &controls);
-    SetupControls readControls() const;
     void showPrepared(const PreparationOutcome &outcome);
     SetupSnapshot setupOnScreen() const;
     bool saveSetupOnScreen();

@@ -1,10 +1,13 @@
 #include "app/window/SimulationPage.h"
 
 #include "app/widgets/DrawerStrip.h"
-#include "app/widgets/OrbitReadout.h"
+#include "app/widgets/ReadoutPlate.h"
 #include "app/widgets/ViewportWidget.h"
 #include "app/window/ControlPanel.h"
+#include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
+#include "app/window/ReadoutPlacement.h"
+#include "app/window/ReadoutTitle.h"
 
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -20,7 +23,8 @@ SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLo
     , m_pan(new PanGadget(this))
     , m_time(new TimeDisplay(this))
     , m_readout(new OrbitReadout(this))
-    , m_orbitElements(new OrbitReadout(this, QStringLiteral("OrbitElementsPanel")))
+    , m_orbitElements(new ReadoutPlate(QStringLiteral("OrbitElementsPanel"), this))
+    , m_readoutTitle(new ReadoutTitle(*m_readout))
 {
     setObjectName(QStringLiteral("Panel1"));
     connect(m_strip.button, &QPushButton::clicked, this,
@@ -38,6 +42,10 @@ SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLo
     // New lines change the panel's size, and the readout may come, go or grow: the panel is placed again.
     m_orbitElements->installEventFilter(this);
     m_readout->installEventFilter(this);
+    connect(m_readoutTitle, &ReadoutTitle::dragged, this, [this](QPoint topLeft) {
+        m_readoutPlace = topLeft;
+        placeReadout();
+    });
 }
 
 bool SimulationPage::isDrawerOpen() const { return m_drawer->isVisible(); }
@@ -92,23 +100,33 @@ void SimulationPage::placeReadout()
 {
     m_time->adjustSize();
     const int right = width() - 50;
-    m_readout->move(std::max(0, right - m_readout->width()), 10 + m_time->height() + 10);
-    const int centre = m_readout->x() + m_readout->width() / 2 + 9;
+    const QPoint usual(std::max(0, right - m_readout->width()), 10 + m_time->height() + 10);
+    const int centre = usual.x() + m_readout->width() / 2 + 9;
     m_time->move(std::max(0, centre - m_time->width() / 2), 10);
+    // A readout the user moved keeps its place, inside the view however the view changes.
+    if (!m_readoutPlace) {
+        m_readout->move(usual);
+    } else {
+        const QRect area = rect().adjusted(DrawerStrip::Width, 0, 0, 0);
+        m_readout->move(KeepInside(*m_readoutPlace, m_readout->size(), area));
+        // A readout taller than the view's room below it ends above the view's bottom, as it always does.
+        m_readout->fitInto(height());
+    }
     placeOrbitElements();
 }
 
 void SimulationPage::placeOrbitElements()
 {
-    OrbitReadout &panel = *m_orbitElements;
+    ReadoutPlate &panel = *m_orbitElements;
     const int top = m_pan->geometry().bottom() + 10;
     const int left = DrawerStrip::Width + 10;
     const QSize fits = panel.sizeHint();
     QRect place(left, std::max(top, height() - 10 - fits.height()), fits.width(), fits.height());
     place.setBottom(std::min(place.bottom(), height() - 10));
+    // A readout the user dragged over the panel's left end may lie over it.
     const QRect readout = m_readout->geometry();
-    if (m_readout->isVisible() && place.intersects(readout))
-        place.setRight(std::max(left, readout.left() - 10));
+    if (m_readout->isVisible() && place.intersects(readout) && readout.left() > left + 10)
+        place.setRight(readout.left() - 10);
     // Moving and resizing the panel to where it already is changes nothing and asks no new placing.
     panel.setGeometry(place);
 }
@@ -133,7 +151,9 @@ void SimulationPage::resizeEvent(QResizeEvent *)
 
 void SimulationPage::stackOverlays()
 {
-    for (QWidget *overlay : std::initializer_list<QWidget *>{m_controls, m_pan, m_time, m_readout, m_orbitElements, m_drawer, m_strip.strip})
+    const std::initializer_list<QWidget *> overlays = {m_controls, m_pan,    m_time,        m_readout,
+                                                       m_readoutTitle, m_orbitElements, m_drawer, m_strip.strip};
+    for (QWidget *overlay : overlays)
         overlay->raise();
     // The control panel reaches over the strip's edge: with the drawer closed it lies on top.
     if (!isDrawerOpen()) {

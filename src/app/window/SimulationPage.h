@@ -6,12 +6,16 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class ControlPanel;
 class MainMenus;
 class OrbitReadout;
 class PanGadget;
 class ParametersDrawer;
 class QPushButton;
+class ReadoutPlate;
+class ReadoutTitle;
 class TViewport2D;
 class TimeDisplay;
 class ViewportWidget;
@@ -31,7 +35,8 @@ public:
     PanGadget *panGadget() const { return m_pan; }
     TimeDisplay *timeDisplay() const { return m_time; }
     OrbitReadout *readout() const { return m_readout; }
-    OrbitReadout *orbitElementsPanel() const { return m_orbitElements; }
+    ReadoutPlate *orbitElementsPanel() const { return m_orbitElements; }
+    ReadoutTitle *readoutTitle() const { return m_readoutTitle; }
     QPushButton *drawerButton() const { return m_strip.button; }
 
     bool isDrawerOpen() const;
@@ -45,8 +50,9 @@ public:
     void focusDrawerButton();
     // New and Open: the time display hidden, back at "0".
     void resetTime();
-    // Puts the readout 50 from the view's right edge and the time display centred over it, and the Orbit
-    // Elements panel where it covers neither.
+    // Puts the readout 50 from the view's right edge and the time display centred over that place; a
+    // readout the user has dragged elsewhere stays there, kept inside the view. The Orbit Elements panel
+    // goes where it covers neither.
     void placeReadout();
 
 signals:
@@ -72,5 +78,7 @@ private:
     PanGadget *m_pan;
     TimeDisplay *m_time;
     OrbitReadout *m_readout;
-    OrbitReadout *m_orbitElements;
+    ReadoutPlate *m_orbitElements;
+    ReadoutTitle *m_readoutTitle;
+    std::optional<QPoint> m_readoutPlace;  // where the user dragged the readout
 };

@@ -7,17 +7,20 @@
 #include "app/field/FieldTabControl.h"
 #include "app/graphs/GraphsTab.h"
 #include "app/help/HelpMenu.h"
+#include "app/history/SetupUndo.h"
 #include "app/orbits/OrbitElementsControl.h"
 #include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/RunControl.h"
 #include "app/smallwindows/SmallWindows.h"
 #include "app/state/ProgramEvents.h"
 #include "app/state/ProgramState.h"
-#include "app/widgets/OrbitReadout.h"
+#include "app/viewtools/ViewDisplayEntries.h"
+#include "app/viewtools/ViewMouseControl.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/ViewportWidget.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
+#include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/SetupCommands.h"
 #include "app/window/SimulationPage.h"
@@ -99,9 +102,30 @@ void TForm1::buildFeatures()
     m_smallWindows = new SmallWindows(state, events, {*m.MnChangeBg, *m.ThemeEntries, *m.MnAbout}, *this, panel,
                                       *m_page->view(), *drawer.grid());
     m_help = new HelpMenu(state, *m.MenuTutorial, *m.MnCheckUpdates, *this);
+    buildHands();
     connect(m_dialogs, &SettingsDialogs::optionsApplied, m_field, &FieldTabControl::redrawIfShown);
     connect(m_dialogs, &SettingsDialogs::velocitiesChanged, m_view, &ViewControls::refreshReadout);
     connect(m_smallWindows, &SmallWindows::backgroundChosen, m_secondVP, &SecondViewportControl::followBackground);
+}
+
+// The mouse on the view, the Show menu's view entries and the set-up's history: a drag, and undoing or
+// redoing one, prepares the simulation again as OK does.
+void TForm1::buildHands()
+{
+    MainMenus &m = *m_menus;
+    TMyGrid &grid = *m_page->drawer()->grid();
+    m_undo = new SetupUndo(*m_events, grid, *m.MnUndo, *m.MnRedo, this);
+    m_viewMouse = new ViewMouseControl(*m_state, *m_events,
+                                       {*m_page->view(), *m.ActionZoomIn, *m.ActionZoomOut,
+                                        *m_page->controlPanel()->SpinBox1, grid, [this] { return m_setup->readControls(); }});
+    m_viewDisplay = new ViewDisplayEntries(*m_state, *m_events, {*m.MnNames, *m.MnMarksAsDots, *m.MnClearTrails},
+                                           *m_page->view());
+    connect(m_viewMouse, &ViewMouseControl::dropped, this,
+            [this](const std::vector<TCelObjData> &before, const std::vector<TCelObjData> &after) {
+                m_undo->recordDrag(before, after);
+                m_setup->confirm();
+            });
+    connect(m_undo, &SetupUndo::dragStepApplied, m_setup, &SetupCommands::confirm);
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

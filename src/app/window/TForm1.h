@@ -20,9 +20,12 @@ class RunControl;
 class SecondViewportControl;
 class SettingsDialogs;
 class SetupCommands;
+class SetupUndo;
 class SimulationPage;
 class SmallWindows;
 class ViewControls;
+class ViewDisplayEntries;
+class ViewMouseControl;
 
 // The main window: it holds the one ProgramState and the menus, lays out the four tabs (the Simulation
 // page, Activities, Graphs, Gravitational Field), and builds the controllers that wire themselves to the
@@ -47,6 +50,8 @@ public:
     SecondViewportControl &secondViewport() { return *m_secondVP; }
     SmallWindows &smallWindows() { return *m_smallWindows; }
     HelpMenu &helpMenu() { return *m_help; }
+    ViewMouseControl &viewMouse() { return *m_viewMouse; }
+    SetupUndo &setupUndo() { return *m_undo; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -56,6 +61,7 @@ protected:
 private:
     void buildTabs();
     void buildFeatures();
+    void buildHands();
     void FormShow();
 
     QStringList m_arguments;
@@ -75,5 +81,8 @@ private:
     ExportControl *m_export = nullptr;
     SmallWindows *m_smallWindows = nullptr;
     HelpMenu *m_help = nullptr;
+    ViewMouseControl *m_viewMouse = nullptr;
+    ViewDisplayEntries *m_viewDisplay = nullptr;
+    SetupUndo *m_undo = nullptr;
     bool m_shown = false;
 };

@@ -4,10 +4,10 @@
 #include "app/simulation/RunControl.h"
 #include "app/simulation/SimulationControls.h"
 #include "app/state/ProgramState.h"
-#include "app/widgets/OrbitReadout.h"
 #include "app/widgets/ViewportWidget.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
+#include "app/window/OrbitReadout.h"
 #include "app/window/SimulationPage.h"
 #include "core/WriteOrbitData.h"
 

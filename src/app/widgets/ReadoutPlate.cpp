@@ -1,12 +1,10 @@
-#include "app/widgets/OrbitReadout.h"
-
-#include "core/WriteOrbitData.h"
+#include "app/widgets/ReadoutPlate.h"
 
 #include <QFontDatabase>
 
 #include <algorithm>
 
-OrbitReadout::OrbitReadout(QWidget *parent, const QString &name)
+ReadoutPlate::ReadoutPlate(const QString &name, QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setObjectName(name);
@@ -22,10 +20,9 @@ OrbitReadout::OrbitReadout(QWidget *parent, const QString &name)
     setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: rgba(40, 40, 40, 150);"
                                  " border: 1px solid rgba(255, 255, 255, 80); border-radius: 4px; }"));
     setWindowOpacity(0.9);
-    resize(PanelWidth, 113);
 }
 
-QSize OrbitReadout::setLines(const std::vector<std::string> &lines)
+QSize ReadoutPlate::setLines(const std::vector<std::string> &lines)
 {
     QStringList texts;
     int widest = 0;
@@ -35,21 +32,14 @@ QSize OrbitReadout::setLines(const std::vector<std::string> &lines)
         widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
     }
     setPlainText(texts.join(QLatin1Char('\n')));
-    return {std::max(PanelWidth, widest + 24), metrics.lineSpacing() * int(std::max<qsizetype>(1, texts.size()))};
+    return {std::max(MinimumWidth, widest + 24), metrics.lineSpacing() * int(std::max<qsizetype>(1, texts.size()))};
 }
 
-void OrbitReadout::showLines(const std::vector<std::string> &lines, int viewportHeight)
-{
-    const QSize text = setLines(lines);
-    const float height = OrbitDataPanelHeight(float(text.height()), float(viewportHeight), float(y()));
-    resize(text.width(), std::max(20, int(height)));
-}
-
-void OrbitReadout::fitLines(const std::vector<std::string> &lines)
+void ReadoutPlate::fitLines(const std::vector<std::string> &lines)
 {
     const QSize text = setLines(lines);
     m_fitted = {text.width(), text.height() + 30};
     resize(m_fitted);
 }
 
-QSize OrbitReadout::sizeHint() const { return m_fitted.isValid() ? m_fitted : QPlainTextEdit::sizeHint(); }
+QSize ReadoutPlate::sizeHint() const { return m_fitted.isValid() ? m_fitted : QPlainTextEdit::sizeHint(); }
