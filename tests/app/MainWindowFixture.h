@@ -2,6 +2,7 @@
 
 #include "app/services/ClipboardService.h"
 #include "app/services/FileDialogService.h"
+#include "app/simulation/RunControl.h"
 #include "app/services/UserFolders.h"
 #include "app/state/ProgramState.h"
 #include "app/window/SimulationPage.h"
@@ -60,6 +61,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     SimulationPage &simulationPage() { return pageOf(*window); }
+    // Starts the run, runs that many ticks at once without waiting for the timer, and stops it.
+    void stepTicks(int ticks)
+    {
+        RunControl &run = window->runControl();
+        run.ActionStartStopExecute();
+        for (int k = 0; k < ticks; ++k)
+            run.RunSimulation();
+        run.ActionStartStopExecute();
+    }
     QTabWidget &tabs() { return tabsOf(*window); }
     QString tempPath(const QString &name) const { return root() + QLatin1Char('/') + name; }
     QString root() const { return QString::fromStdString(temp.path().string()); }

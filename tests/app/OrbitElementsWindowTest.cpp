@@ -4,7 +4,6 @@
 #include "MainWindowFixture.h"
 
 #include "app/export/DataExport.h"
-#include "app/simulation/RunControl.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
 #include "app/window/OrbitReadout.h"
@@ -37,14 +36,6 @@ protected:
         QTest::mouseClick(drawer.okButton(), Qt::LeftButton);
         ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
     }
-    void runTicks(int ticks)
-    {
-        RunControl &run = window->runControl();
-        run.ActionStartStopExecute();
-        for (int k = 0; k < ticks; ++k)
-            run.RunSimulation();
-        run.ActionStartStopExecute();
-    }
     ReadoutPlate &panel() { return *simulationPage().orbitElementsPanel(); }
     QStringList panelLines() { return panel().toPlainText().split(QLatin1Char('\n')); }
 };
@@ -66,7 +57,7 @@ TEST_F(OrbitElementsWindowTest, ThePanelFollowsEveryTickInTheReadoutsLookWithout
     EXPECT_TRUE(before[3].contains(QStringLiteral(" d "))) << "the Earth's period in days";
     EXPECT_TRUE(before[4].startsWith(QStringLiteral("Moon   Earth"))) << before[4].toStdString();
 
-    runTicks(5);
+    stepTicks(5);
     const QStringList after = panelLines();
     EXPECT_NE(after[4], before[4]) << "the Sun has moved the Moon's orbit";
     EXPECT_NE(after.back(), before.back()) << "the energy error after a run";
@@ -95,7 +86,7 @@ TEST_F(OrbitElementsWindowTest, ExportDataSavesTheGraphsSeriesAndCopyDataPutsThe
     QAction &exportData = *window->menus().MnExportData;
     QAction &copyData = *window->menus().MnCopyData;
     EXPECT_FALSE(exportData.isEnabled()) << "nothing recorded before the run";
-    runTicks(6);
+    stepTicks(6);
     ASSERT_TRUE(exportData.isEnabled());
     ASSERT_TRUE(copyData.isEnabled());
     const TCelObjCollection &c = window->state().collection();
