@@ -75,3 +75,9 @@ uint32_t ShadeForContrast(uint32_t colour, uint32_t ground, double minRatio)
     }
     return argb;
 }
+
+uint32_t ReadableTextOn(uint32_t ground)
+{
+    constexpr uint32_t black = 0xFF000000u, white = 0xFFFFFFFFu;
+    return ContrastRatio(black, ground) >= ContrastRatio(white, ground) ? black : white;
+}

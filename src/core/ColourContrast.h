@@ -16,3 +16,6 @@ double ContrastRatio(uint32_t a, uint32_t b);
 // and saturation that has: darker on a ground from which black stands out more than white, lighter on a
 // darker ground (as far as black or white when even they fall short). Keeps colour's alpha.
 uint32_t ShadeForContrast(uint32_t colour, uint32_t ground, double minRatio);
+
+// Black or white, whichever stands out more from ground: for text drawn straight on a picture.
+uint32_t ReadableTextOn(uint32_t ground);

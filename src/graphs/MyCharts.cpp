@@ -3,6 +3,7 @@
 #include "core/ColourContrast.h"
 #include "graphs/LineThinning.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QValueAxis>
@@ -90,13 +91,33 @@ TMyChart::TMyChart(QWidget *aParent, NumberLocale locale)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setRenderHint(QPainter::Antialiasing);
 
-    TextFont.setPixelSize(14);
-    m_titleFont.setPixelSize(16);
-    m_labelFont.setPixelSize(12);
+    applyTextScale();
     m_left.component = gridOnlyAxis(chart, Qt::AlignLeft);
     m_time.component = gridOnlyAxis(chart, Qt::AlignBottom);
     fitAxis(m_left, LeftAxisRange({}));
     fitAxis(m_time, TimeAxisRange({}));
+}
+
+double TMyChart::s_textScale = 1.0;
+
+void TMyChart::setTextScale(double scale) { s_textScale = scale > 0 ? scale : 1.0; }
+
+void TMyChart::applyTextScale()
+{
+    const auto scaled = [](int pixels) { return std::max(1, int(std::lround(pixels * s_textScale))); };
+    TextFont.setPixelSize(scaled(14));
+    m_titleFont.setPixelSize(scaled(16));
+    m_labelFont.setPixelSize(scaled(12));
+}
+
+bool TMyChart::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationFontChange) {
+        applyTextScale();
+        placePlotArea();
+        update();
+    }
+    return QChartView::event(event);
 }
 
 void TMyChart::Initialize()

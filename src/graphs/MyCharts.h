@@ -42,6 +42,10 @@ class TMyChart : public QChartView {
 public:
     explicit TMyChart(QWidget *aParent, NumberLocale locale = NumberLocale::point());
 
+    // The size of every chart's text against the normal one; a chart takes a new one when the application's
+    // font changes.
+    static void setTextScale(double scale);
+
     QFont TextFont;  // legend font, 14 pixels, black
     QString TitleText;
     QColor TitleColor{Qt::black};
@@ -74,6 +78,7 @@ public:
     QRectF legendArea(int NrEntries) const;
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 
@@ -84,6 +89,7 @@ private:
         double increment = 0.2;
         LabelForm form = LabelForm::Plain;
     };
+    void applyTextScale();
     void fitAxis(Axis &axis, const AxisRange &range);
     void fitAxes(const DataExtremes &times, const DataExtremes &values);
     void showLines();
@@ -96,6 +102,7 @@ private:
     void drawLeftAxis(QPainter &painter) const;
     void drawTimeAxis(QPainter &painter) const;
 
+    static double s_textScale;
     NumberLocale m_locale;
     QFont m_titleFont;
     QFont m_labelFont;

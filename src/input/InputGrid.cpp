@@ -2,6 +2,7 @@
 
 #include "core/GraphRecording.h"
 #include "input/BodyPictures.h"
+#include "input/CellSpeech.h"
 #include "input/ColourPicker.h"
 #include "input/GridDelegate.h"
 #include "input/SolarSystemData.h"
@@ -11,12 +12,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QRadioButton>
 #include <QTimer>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -86,6 +89,23 @@ void uncheckRadio(QRadioButton *button)
     button->setAutoExclusive(autoExclusive);
 }
 
+// A cell that tells a screen reader its body and column (see SpokenCellText); the text follows the row's
+// name, colour and mark as they change, because it is asked for only when wanted.
+class SpokenItem : public QTableWidgetItem {
+public:
+    QVariant data(int role) const override
+    {
+        const auto *grid = static_cast<const TMyGrid *>(tableWidget());
+        if (role != Qt::AccessibleTextRole || !grid)
+            return QTableWidgetItem::data(role);
+        const int r = row();
+        const QRadioButton *radio = grid->centralBodyButton(r);
+        return QString::fromStdString(SpokenCellText({column(), r, grid->cellText(r, TMyGrid::NameCol).toStdString(),
+                                                      text().toStdString(), grid->cellColor(r),
+                                                      radio && radio->isChecked(), !grid->picture(r).isNull()}));
+    }
+};
+
 }  // namespace
 
 TMyGrid::TMyGrid(QWidget *parent, const QString &objectsFolder)
@@ -96,6 +116,12 @@ TMyGrid::TMyGrid(QWidget *parent, const QString &objectsFolder)
       m_objectsFolder(objectsFolder.isEmpty() ? BodyPictures::defaultFolder() : objectsFolder)
 {
     setItemDelegate(m_delegate);
+    // The marks have no text of their own: a screen reader names them by their row, which a deletion moves.
+    connect(this, &TMyGrid::heightChanged, this, [this] {
+        for (int row = 0; row < rowCount(); ++row)
+            if (QRadioButton *radio = centralBodyButton(row))
+                radio->setAccessibleName(tr("Central body, row %1").arg(row + 1));
+    });
     setUpColumns();
     setRowCountAndHeight(2);
     connect(m_delegate, &GridDelegate::colourEditorReady, this, &TMyGrid::colourEditorReady);
@@ -112,6 +138,27 @@ TMyGrid::TMyGrid(QWidget *parent, const QString &objectsFolder)
     connect(model(), &QAbstractItemModel::rowsInserted, this, &TMyGrid::announceRowsChanged);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &TMyGrid::announceRowsChanged);
     connect(qApp, &QApplication::focusChanged, this, &TMyGrid::focusChanged);
+}
+
+double TMyGrid::s_textScale = 1.0;
+
+void TMyGrid::setTextScale(double scale) { s_textScale = scale > 0 ? scale : 1.0; }
+
+void TMyGrid::applyTextScale()
+{
+    QFont bodyFont = font();
+    bodyFont.setPixelSize(std::max(1, int(std::lround(BodyFontPixels * s_textScale))));
+    setFont(bodyFont);
+    QFont headerFont = bodyFont;
+    headerFont.setPixelSize(std::max(1, int(std::lround(HeaderFontPixels * s_textScale))));
+    horizontalHeader()->setFont(headerFont);
+}
+
+bool TMyGrid::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationFontChange)
+        applyTextScale();
+    return QTableWidget::event(event);
 }
 
 void TMyGrid::announceRowsChanged()
@@ -150,12 +197,7 @@ void TMyGrid::setUpColumns()
         header->resizeSection(col, Columns[size_t(col)].width);
     header->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #87CEEB; color: black; border: none;"
                                          " border-right: 1px solid #6CA6CD; border-bottom: 1px solid #6CA6CD; }"));
-    QFont bodyFont = font();
-    bodyFont.setPixelSize(BodyFontPixels);
-    setFont(bodyFont);
-    QFont headerFont = bodyFont;
-    headerFont.setPixelSize(HeaderFontPixels);
-    header->setFont(headerFont);
+    applyTextScale();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(RowHeight);
@@ -175,7 +217,7 @@ void TMyGrid::setUpColumns()
 void TMyGrid::initRow(int row)
 {
     for (int col = 0; col < ColumnTotal; ++col) {
-        auto *item = new QTableWidgetItem;
+        auto *item = new SpokenItem;
         // The picture and the central mark are not text: Enter and Tab pass them by.
         if (col == PictureCol || col == CentralCol)
             item->setFlags(Qt::NoItemFlags);

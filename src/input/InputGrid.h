@@ -55,6 +55,10 @@ public:
 
     const int MaxNrRows = 10;
 
+    // The size of the cells' text against the normal one, for every grid; a grid takes a new one when the
+    // application's font changes.
+    static void setTextScale(double scale);
+
     void setLinkedControls(const LinkedControls &controls) { m_linked = controls; }
     void setNumberLocale(NumberLocale locale) { m_locale = locale; }
     NumberLocale numberLocale() const { return m_locale; }
@@ -110,6 +114,7 @@ signals:
     void rowsChanged();
 
 protected:
+    bool event(QEvent *event) override;
     // Editing by the user (InputGridEditing.cpp).
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -117,6 +122,7 @@ protected:
 
 private:
     void setUpColumns();
+    void applyTextScale();
     void initRow(int row);
     void setRowTexts(int row, const TCelObjData &data);
     void setRowCountAndHeight(int bodyRows);
@@ -132,6 +138,7 @@ private:
     void focusChanged(QWidget *old, QWidget *now);
     bool holds(const QWidget *widget) const;
 
+    static double s_textScale;
     bool FClose = false;
     QTimer *FTimer = nullptr;  // one-shot: opens and closes the colour editor outside the grid's handlers
     GridDelegate *m_delegate = nullptr;

@@ -72,7 +72,7 @@ const std::map<std::string, int> layers = {
     {"state", 0},      {"services", 0}, {"themes", 0},   {"widgets", 0},
     {"simulation", 1}, {"files", 1},
     {"activities", 2}, {"dialogs", 2},  {"export", 2},   {"field", 2},    {"graphs", 2},
-    {"help", 2},       {"secondvp", 2}, {"smallwindows", 2}, {"update", 2},
+    {"help", 2},       {"secondvp", 2}, {"smallwindows", 2}, {"speech", 2}, {"update", 2},
     {"history", 2},    {"orbits", 2},   {"viewtools", 2},
     {"window", 3},
 };

@@ -1,3 +1,4 @@
+#include "AccessibleWalk.h"
 #include "MainWindowFixture.h"
 
 #include "app/graphs/GraphsTab.h"
@@ -82,6 +83,14 @@ const std::map<QString, const char *> entries = {
     {"Change Background", "oooXXXo"},     // with the star field chosen
     {"Change UI Theme", "XXXXXXX"},
     {"Advanced Options...", "oooXXXo"},
+    {"Text Size", "XXXXXXX"},
+    {"Simulation", "XXXXXXX"},
+    {"Start/Stop", "oooXXXo"},
+    {"Zoom in", "oooXXXo"},
+    {"Zoom out", "oooXXXo"},
+    {"Increase Time Step", "oooXXXo"},
+    {"Decrease Time Step", "oooXXXo"},
+    {"Parameters", "XXXXoXX"},
     {"Help", "XXXXXXX"},
     {"Check For Updates", "XXXXXXX"},
     {"About...", "XXXXXXX"},
@@ -221,6 +230,18 @@ TEST_P(MainWindowStage, EveryEntryAndControlFollowsTheTable)
     EXPECT_EQ(now.size(), expected.size()) << "a row of the table names nothing on screen";
     window->setup().refreshStage();
     EXPECT_EQ(shown(), now);
+}
+
+// Whatever a screen reader meets on every tab a user can open in this stage has a name of its own.
+TEST_P(MainWindowStage, EveryControlAScreenReaderMeetsHasItsOwnName)
+{
+    reach(GetParam().column);
+    for (int tab = 0; tab < tabs().count(); ++tab) {
+        if (!tabUsable(*window, tab))
+            continue;
+        tabs().setCurrentIndex(tab);
+        EXPECT_EQ(AccessibleNameFaults(*window).join(QLatin1Char('\n')).toStdString(), "") << "on " << tabs().tabText(tab).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,6 +16,10 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QFile>
 #include <QTableWidget>
@@ -172,6 +176,46 @@ TEST(UiThemes, EveryThemeFillsTheWholeStyleSheetAndLooksItsOwnWay)
     EXPECT_GT(LoadThemeLook(7).palette.color(QPalette::Window).lightness(), 220) << "Light is light";
     EXPECT_TRUE(LoadThemeLook(DefaultLookTag).styleSheet.isEmpty());
     EXPECT_EQ(LoadThemeLook(5).fontFamily, QStringLiteral("DejaVu Serif"));
+}
+
+// Under every theme the keyboard's place shows: a focused button, edit or check box is ringed in a colour
+// that stands out 3:1 from the window, the buttons and the edits, and an unfocused one is not.
+TEST(UiThemes, TheFocusShowsInARingUnderEveryTheme)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *button = new QPushButton(QStringLiteral("OK"));
+    auto *edit = new QLineEdit(QStringLiteral("0"));
+    auto *box = new QCheckBox(QStringLiteral("Graphs"));
+    for (QWidget *w : {static_cast<QWidget *>(button), static_cast<QWidget *>(edit), static_cast<QWidget *>(box)})
+        layout->addWidget(w);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const UiTheme &theme : UiThemes()) {
+        ApplyTheme(window, theme.tag);
+        const QPalette palette = LoadThemeLook(theme.tag).palette;
+        QFile in(QStringLiteral(":/themes/%1.palette").arg(QString::fromLatin1(theme.name).remove(QLatin1Char(' '))));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << theme.name;
+        const QColor ring = QColor::fromString(ParseThemeValues(QString::fromUtf8(in.readAll())).value(QStringLiteral("focusRing")));
+        ASSERT_TRUE(ring.isValid()) << theme.name;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+            EXPECT_GE(ContrastRatio(ring.rgba(), palette.color(role).rgba() | 0xFF000000u), 3.0) << theme.name << " role " << role;
+        for (QWidget *w : {static_cast<QWidget *>(button), static_cast<QWidget *>(edit), static_cast<QWidget *>(box)}) {
+            const auto ringed = [&] {
+                const QImage shot = w->grab().toImage();
+                for (int x = 0; x < shot.width(); ++x)
+                    if (shot.pixelColor(x, shot.height() / 2) == ring)
+                        return true;
+                return false;
+            };
+            w->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(ringed()) << theme.name << " " << w->metaObject()->className();
+            window.setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(ringed()) << theme.name << " " << w->metaObject()->className() << " without the focus";
+        }
+    }
 }
 
 TEST(UiThemes, ATableWithoutAFrameKeepsNoneUnderEveryTheme)

@@ -1,3 +1,4 @@
+#include "app/widgets/AccessibleNames.h"
 #include "app/dialogs/ChangeVelocities.h"
 
 #include "app/themes/ThemeLook.h"
@@ -105,6 +106,7 @@ void TFormChangeVel::addEditRows(QVBoxLayout &layout)
         line.edit->setObjectName(QString::fromLatin1(line.name));
         line.edit->setToolTip(hint(line.hint));
         label->setToolTip(line.edit->toolTip());
+        NameByLabel(*label, *line.edit);
         rows->addWidget(label, row, 0);
         rows->addWidget(line.edit, row++, 1);
     }

@@ -1,3 +1,4 @@
+#include "app/widgets/AccessibleNames.h"
 #include "app/dialogs/FormOptions.h"
 
 #include "app/themes/ThemeLook.h"
@@ -155,6 +156,11 @@ void TOptionsForm::fillGridRow(int row, const TCelObj2D &body, bool periodicPosi
     picture->setPixmap(QPixmap::fromImage(
         BodyPictures::pictureOrDisc(BodyPictures::defaultFolder(), name, body.TrailCol, GridRowHeight)));
     GridPerDraw->setCellWidget(row, PictureCol, picture);
+    // The picture and the box are widgets over empty cells: the cells say what lies on them.
+    auto *pictureItem = new QTableWidgetItem;
+    pictureItem->setFlags(Qt::ItemIsEnabled);
+    pictureItem->setData(Qt::AccessibleTextRole, tr("%1, picture").arg(name));
+    GridPerDraw->setItem(row, PictureCol, pictureItem);
     auto *nameItem = new QTableWidgetItem(name);
     nameItem->setFlags(Qt::ItemIsEnabled);
     QFont nameFont = GridPerDraw->font();
@@ -163,6 +169,11 @@ void TOptionsForm::fillGridRow(int row, const TCelObj2D &body, bool periodicPosi
     GridPerDraw->setItem(row, NameCol, nameItem);
     auto *box = new QCheckBox;
     box->setChecked(periodicPositions);
+    box->setAccessibleName(tr("%1, periodic positions").arg(name));
+    auto *boxItem = new QTableWidgetItem;
+    boxItem->setFlags(Qt::ItemIsEnabled);
+    boxItem->setData(Qt::AccessibleTextRole, box->accessibleName());
+    GridPerDraw->setItem(row, CheckCol, boxItem);
     GridPerDraw->setCellWidget(row, CheckCol, centred(box));
 }
 
@@ -201,6 +212,7 @@ void TOptionsForm::addPeriodicSection(RowCursor &rows, const AdvancedOptionsForm
     Edit1->setText(QString::fromStdString(form.interval));
     label1->setToolTip(QStringLiteral("Time between each drawing of periodic positions."));
     Edit1->setToolTip(label1->toolTip());
+    NameByLabel(*label1, *Edit1, tr("Periodic positions:"));
     rows.wide(header(QStringLiteral("Periodic Positions"), QStringLiteral("Label3")));
     rows.gap(10);
     rows.wide(GridPerDraw);
@@ -225,6 +237,7 @@ void TOptionsForm::addArrowSection(RowCursor &rows, const AdvancedOptionsForm &f
     SpinBox1->setValue(form.arrowScaleCorrection);
     label2->setToolTip(QStringLiteral("Change this if acceleration and velocity arrows are too long or too short."));
     SpinBox1->setToolTip(label2->toolTip());
+    NameByLabel(*label2, *SpinBox1, tr("Arrows:"));
     rows.wide(header(QStringLiteral("Arrows"), QStringLiteral("Label4")));
     rows.gap(10);
     rows.pair(label2, SpinBox1);
@@ -240,6 +253,7 @@ void TOptionsForm::addGravitySection(RowCursor &rows, const AdvancedOptionsForm 
     Edit2->setText(QString::fromStdString(form.g));
     label6->setToolTip(QStringLiteral("Change value of the gravitational constant G. Correct value is 6.67E-11."));
     Edit2->setToolTip(label6->toolTip());
+    NameByLabel(*label6, *Edit2, tr("Gravitational constant G:"));
     rows.wide(header(QString::fromLatin1(GravitationalConstantHeader), QStringLiteral("Label5")));
     rows.gap(10);
     rows.pair(label6, Edit2);

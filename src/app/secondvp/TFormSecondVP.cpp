@@ -38,6 +38,7 @@ QToolButton *zoomButton(QWidget *parent, const QString &picture, const QString &
     button->setAutoRaise(true);
     button->setIconSize(QSize(28, 28));
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     // Each step is a tenth: holding the button keeps zooming, as a click a step.
     button->setAutoRepeat(true);
     SetButtonPicture(button, picture, fallback);

@@ -39,6 +39,7 @@ TickResult RunControl::RunSimulation()
     }
     emit ticked();
     if (tick.collided) {
+        emit collided(tick.collObj1, tick.collObj2);
         HandleCollision();
         InfoOKDialog(c.AllCelObj[size_t(tick.collObj1)].ObjName + " and " + c.AllCelObj[size_t(tick.collObj2)].ObjName +
                      " have collided! Simulation stopped.");

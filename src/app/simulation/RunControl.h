@@ -25,6 +25,8 @@ signals:
     void runningChanged(bool running);
     // After each tick's drawing: time, readout and view are to be refreshed.
     void ticked();
+    // Bodies a and b (numbers in the collection) have met; the stop follows.
+    void collided(int a, int b);
 
 private:
     ProgramState &m_state;

@@ -28,6 +28,7 @@ TFormBg::TFormBg(ProgramState &state, QWidget *mainWindow)
         auto *thumbnail = new QToolButton(Layout1);
         thumbnail->setObjectName(ThumbnailName(nr));
         thumbnail->setToolTip(QStringLiteral("Star field %1").arg(nr));
+        thumbnail->setAccessibleName(thumbnail->toolTip());
         connect(thumbnail, &QToolButton::clicked, this, [this, nr] { Image3Click(nr); });
         m_thumbnails[nr - 1] = thumbnail;
     }

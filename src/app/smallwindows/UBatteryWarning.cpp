@@ -22,6 +22,7 @@ TFormBatteryWarning::TFormBatteryWarning(const QString &markerFile, QWidget *mai
     setWindowTitle(QStringLiteral("Zentavo"));
     setAttribute(Qt::WA_DeleteOnClose);
     Memo1->setReadOnly(true);
+    Memo1->setAccessibleName(tr("Warning"));
     Memo1->setPlainText(QStringLiteral("It seems like your computer is running on battery power only.\n"
                                        "This may slow down the calculations and graphics in the simulations."));
     QFont font = Memo1->font();

@@ -1,7 +1,7 @@
 #include "app/themes/UiThemes.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "app/themes/SettingFile.h"
+
 
 const std::array<UiTheme, 8> &UiThemes()
 {
@@ -37,23 +37,9 @@ int ThemeTagFromText(const QByteArray &text)
 
 QString StyleFilePath(const QString &userFolder) { return userFolder + QStringLiteral("/Style"); }
 
-int ReadStoredTheme(const QString &styleFile)
-{
-    QFile file(styleFile);
-    // The number is a few bytes; a large file is not a theme file.
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 64)
-        return DefaultLookTag;
-    return ThemeTagFromText(file.readAll());
-}
+int ReadStoredTheme(const QString &styleFile) { return ThemeTagFromText(ReadSettingFile(styleFile)); }
 
-bool WriteStoredTheme(const QString &styleFile, int tag)
-{
-    QSaveFile file(styleFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QByteArray::number(tag));
-    return file.commit();
-}
+bool WriteStoredTheme(const QString &styleFile, int tag) { return WriteSettingNumber(styleFile, tag); }
 
 bool TakesCurrentTheme(ThemedWindow window, ThemeMoment moment)
 {

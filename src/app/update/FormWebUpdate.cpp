@@ -68,6 +68,7 @@ void TFormUpdate::buildContent()
 {
     Label1 = new QLabel(QStringLiteral("A new version is available."), this);
     Memo1 = new QPlainTextEdit(this);
+    Memo1->setAccessibleName(tr("What is new"));
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -17,6 +17,7 @@ DrawerStrip MakeDrawerStrip(const QString &name, const QString &buttonName, QWid
     button->setObjectName(buttonName);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     button->setToolTip(QStringLiteral("Click here to show the parameters page."));
+    button->setAccessibleName(QObject::tr("Parameters"));
     SetButtonPicture(button, QStringLiteral("Item8"), QStringLiteral(">"));
     return {strip, button};
 }

@@ -1,5 +1,8 @@
 #include "app/widgets/ReadoutPlate.h"
 
+#include "app/themes/TextSize.h"
+
+#include <QEvent>
 #include <QFontDatabase>
 
 #include <algorithm>
@@ -14,12 +17,30 @@ ReadoutPlate::ReadoutPlate(const QString &name, QWidget *parent)
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(14);
-    setFont(font);
-    setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: rgba(40, 40, 40, 150);"
-                                 " border: 1px solid rgba(255, 255, 255, 80); border-radius: 4px; }"));
+    applyTextSize();
+    const QColor text = QColor::fromRgba(TextColour), plate = QColor::fromRgba(PlateColour);
+    setStyleSheet(QStringLiteral("QPlainTextEdit { color: %1; background: rgba(%2, %3, %4, %5);"
+                                 " border: 1px solid rgba(255, 255, 255, 80); border-radius: 4px; }")
+                      .arg(text.name())
+                      .arg(plate.red())
+                      .arg(plate.green())
+                      .arg(plate.blue())
+                      .arg(plate.alpha()));
     setWindowOpacity(0.9);
+}
+
+void ReadoutPlate::applyTextSize()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(ScaledTextSize(14));
+    setFont(font);
+}
+
+bool ReadoutPlate::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationFontChange)
+        applyTextSize();
+    return QPlainTextEdit::event(event);
 }
 
 QSize ReadoutPlate::setLines(const std::vector<std::string> &lines)

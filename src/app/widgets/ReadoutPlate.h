@@ -12,6 +12,10 @@ class ReadoutPlate : public QPlainTextEdit {
     Q_OBJECT
 public:
     static constexpr int MinimumWidth = 230;  // grows to fit the longest line
+    // White letters on a dark plate that lets the view show through a little: dark enough that the
+    // letters stand out as well over a white view.
+    static constexpr QRgb TextColour = 0xFFFFFFFF;
+    static constexpr QRgb PlateColour = 0xC8282828;
 
     ReadoutPlate(const QString &name, QWidget *parent);
 
@@ -21,9 +25,13 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent *event) override;
     // Shows the lines; returns the plate's width that fits the longest and the text's height.
     QSize setLines(const std::vector<std::string> &lines);
 
 private:
+    // The fixed-width letters at the program's "Text Size".
+    void applyTextSize();
+
     QSize m_fitted;  // of the last fitLines
 };

@@ -1,10 +1,15 @@
 #include "app/window/ControlPanel.h"
 
+#include "app/themes/TextSize.h"
 #include "app/widgets/Pictures.h"
+#include "app/widgets/ShortcutHint.h"
 #include "app/window/MainMenus.h"
+
+#include "core/ColourContrast.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -16,9 +21,11 @@ namespace {
 
 const QColor plate(105, 105, 105, 204);  // dim grey at opacity 0.8
 
-QToolButton *panelButton(QWidget *parent, const QString &picture, const QString &fallback)
+// A picture button named for a screen reader by what it does.
+QToolButton *panelButton(QWidget *parent, const QString &picture, const QString &fallback, const QString &name)
 {
     auto *button = new QToolButton(parent);
+    button->setAccessibleName(name);
     button->setIconSize(QSize(32, 32));
     button->setAutoRaise(true);
     SetButtonPicture(button, picture, fallback);
@@ -29,35 +36,40 @@ QToolButton *panelButton(QWidget *parent, const QString &picture, const QString 
 
 ControlPanel::ControlPanel(MainMenus &menus, QWidget *parent)
     : QWidget(parent)
+    , m_menus(menus)
 {
     setObjectName(QStringLiteral("Layout2"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 6, 10, 6);
-    BtnStartStop = panelButton(this, QStringLiteral("Item1"), QStringLiteral("Start"));
-    BtnStartStop->setToolTip(QStringLiteral("Start or stop the simulation."));
+    BtnStartStop = panelButton(this, QStringLiteral("Item1"), QStringLiteral("Start"), tr("Start"));
+    BtnStartStop->setToolTip(WithShortcut(QStringLiteral("Start or stop the simulation."), *menus.ActionStartStop));
     connect(BtnStartStop, &QToolButton::clicked, menus.ActionStartStop, &QAction::trigger);
-    BtnZoomIn = panelButton(this, QStringLiteral("Item3"), QStringLiteral("+"));
-    BtnZoomIn->setToolTip(QStringLiteral("Zoom in"));
+    BtnZoomIn = panelButton(this, QStringLiteral("Item3"), QStringLiteral("+"), tr("Zoom in"));
+    BtnZoomIn->setToolTip(WithShortcut(QStringLiteral("Zoom in"), *menus.ActionZoomIn));
     connect(BtnZoomIn, &QToolButton::clicked, menus.ActionZoomIn, &QAction::trigger);
-    BtnZoomOut = panelButton(this, QStringLiteral("Item4"), QStringLiteral("-"));
-    BtnZoomOut->setToolTip(QStringLiteral("Zoom out"));
+    BtnZoomOut = panelButton(this, QStringLiteral("Item4"), QStringLiteral("-"), tr("Zoom out"));
+    BtnZoomOut->setToolTip(WithShortcut(QStringLiteral("Zoom out"), *menus.ActionZoomOut));
     connect(BtnZoomOut, &QToolButton::clicked, menus.ActionZoomOut, &QAction::trigger);
-    BtnDecDeltaT = panelButton(this, QStringLiteral("Item5"), QStringLiteral("<<"));
-    BtnIncDeltaT = panelButton(this, QStringLiteral("Item6"), QStringLiteral(">>"));
-    connect(BtnDecDeltaT, &QToolButton::clicked, this, [this] { emit deltaTChanged(DeltaTChange::Decrease); });
-    connect(BtnIncDeltaT, &QToolButton::clicked, this, [this] { emit deltaTChanged(DeltaTChange::Increase); });
+    BtnDecDeltaT = panelButton(this, QStringLiteral("Item5"), QStringLiteral("<<"), tr("Decrease time step"));
+    BtnIncDeltaT = panelButton(this, QStringLiteral("Item6"), QStringLiteral(">>"), tr("Increase time step"));
+    connect(BtnDecDeltaT, &QToolButton::clicked, menus.ActionDecDeltaT, &QAction::trigger);
+    connect(BtnIncDeltaT, &QToolButton::clicked, menus.ActionIncDeltaT, &QAction::trigger);
+    connect(menus.ActionDecDeltaT, &QAction::triggered, this, [this] { emit deltaTChanged(DeltaTChange::Decrease); });
+    connect(menus.ActionIncDeltaT, &QAction::triggered, this, [this] { emit deltaTChanged(DeltaTChange::Increase); });
 
     SpinBox1 = new QSpinBox(this);
     SpinBox1->setRange(0, 90);
     SpinBox1->setSingleStep(5);
     SpinBox1->setSuffix(QStringLiteral("°"));
     SpinBox1->setToolTip(QStringLiteral("Angle between line of view and a normal to the xy-plane"));
+    SpinBox1->setAccessibleName(tr("View angle"));
     SpinBox2 = new QDoubleSpinBox(this);
     SpinBox2->setRange(0.2, 1.0);
     SpinBox2->setSingleStep(0.1);
     SpinBox2->setDecimals(1);
     SpinBox2->setValue(0.6);
     SpinBox2->setToolTip(QStringLiteral("Distance between camera and the origin"));
+    SpinBox2->setAccessibleName(tr("Camera distance"));
     connect(SpinBox1, &QSpinBox::valueChanged, this, &ControlPanel::angleChanged);
     connect(SpinBox2, &QDoubleSpinBox::valueChanged, this, &ControlPanel::distanceChanged);
 
@@ -73,13 +85,14 @@ void ControlPanel::showRunning(bool running)
 {
     SetButtonPicture(BtnStartStop, running ? QStringLiteral("Item2") : QStringLiteral("Item1"),
                      running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    BtnStartStop->setAccessibleName(running ? tr("Stop") : tr("Start"));
 }
 
 void ControlPanel::setDeltaTHints(const DeltaTHintTexts &hints)
 {
     QString decrease = QString::fromStdString(hints.decrease), increase = QString::fromStdString(hints.increase);
-    BtnDecDeltaT->setToolTip(decrease.replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    BtnIncDeltaT->setToolTip(increase.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    BtnDecDeltaT->setToolTip(WithShortcut(decrease.replace(QLatin1Char('\r'), QLatin1Char('\n')), *m_menus.ActionDecDeltaT));
+    BtnIncDeltaT->setToolTip(WithShortcut(increase.replace(QLatin1Char('\r'), QLatin1Char('\n')), *m_menus.ActionIncDeltaT));
 }
 
 void ControlPanel::setCamera(int angleDegrees, double distanceFraction)
@@ -126,14 +139,17 @@ PanGadget::PanGadget(QWidget *parent)
         QPoint at;
         const char *fallback;
         const char *name;
+        QString spoken;
     };
-    const Place places[] = {{PanDirection::Up, -90, {30, 2}, "^", "ptArrowUp"},
-                            {PanDirection::Down, 90, {30, 58}, "v", "ptArrowDown"},
-                            {PanDirection::Left, 180, {2, 30}, "<", "ptArrowLeft"},
-                            {PanDirection::Right, 0, {58, 30}, ">", "ptArrowRight"}};
+    const Place places[] = {{PanDirection::Up, -90, {30, 2}, "^", "ptArrowUp", tr("Pan up")},
+                            {PanDirection::Down, 90, {30, 58}, "v", "ptArrowDown", tr("Pan down")},
+                            {PanDirection::Left, 180, {2, 30}, "<", "ptArrowLeft", tr("Pan left")},
+                            {PanDirection::Right, 0, {58, 30}, ">", "ptArrowRight", tr("Pan right")}};
     for (const Place &p : places) {
         auto *button = new QToolButton(this);
         button->setObjectName(QLatin1String(p.name));
+        button->setAccessibleName(p.spoken);
+        button->setToolTip(tr("%1 (the arrow keys on the view)").arg(p.spoken));
         button->setAutoRaise(true);
         button->setGeometry(QRect(p.at, QSize(30, 30)));
         button->setIconSize(QSize(24, 24));
@@ -171,9 +187,28 @@ TimeDisplay::TimeDisplay(QWidget *parent)
     setFlat(true);
     setIcon(ProgramIcon(QStringLiteral("Clock")));
     setIconSize(QSize(24, 24));
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(14);
-    setFont(font);
-    setStyleSheet(QStringLiteral("color: white; background: transparent; border: none; padding: 2px;"));
     setToolTip(QStringLiteral("Simulated time since start of simulation."));
+    applyLook();
+}
+
+void TimeDisplay::showOn(QColor ground)
+{
+    m_text = QColor::fromRgba(ReadableTextOn(ground.rgba()));
+    applyLook();
+}
+
+void TimeDisplay::applyLook()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(ScaledTextSize(14));
+    setFont(font);
+    setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none; padding: 2px;").arg(m_text.name()));
+    adjustSize();
+}
+
+bool TimeDisplay::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationFontChange)
+        applyLook();
+    return QPushButton::event(event);
 }

@@ -23,6 +23,7 @@ public:
     QDoubleSpinBox *SpinBox2;  // fraction of the view scale, 0.2..1.0
 
     void showRunning(bool running);
+    // The two hints with the step, and the keys of their entries.
     void setDeltaTHints(const DeltaTHintTexts &hints);
     // Sets the boxes without reporting a change.
     void setCamera(int angleDegrees, double distanceFraction);
@@ -39,6 +40,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    MainMenus &m_menus;
 };
 
 // The pan gadget GadgetsCircle: a dim-grey circle with four arrows that move the view.
@@ -66,4 +70,14 @@ class TimeDisplay : public QPushButton {
     Q_OBJECT
 public:
     explicit TimeDisplay(QWidget *parent = nullptr);
+    // The letters stand out from the view's plain ground (black or white) they are written on.
+    void showOn(QColor ground);
+    QColor textColour() const { return m_text; }
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void applyLook();
+    QColor m_text{Qt::white};
 };

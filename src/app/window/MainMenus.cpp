@@ -1,5 +1,6 @@
 #include "app/window/MainMenus.h"
 
+#include "app/themes/TextSize.h"
 #include "app/themes/ThemeMenu.h"
 
 #include <QAction>
@@ -83,18 +84,28 @@ MainMenus::MainMenus(QMainWindow *window)
     ItemChangeSkin = misc->addMenu(QStringLiteral("Change UI Theme"));
     ThemeEntries = AddThemeEntries(ItemChangeSkin);
     MnAdvOptions = entry(misc, QStringLiteral("Advanced Options..."));
+    TextSizeMenu = misc->addMenu(tr("Text Size"));
+    TextSizeEntries = AddTextSizeEntries(TextSizeMenu);
+
+    SimulationMenu = bar->addMenu(tr("Simulation"));
 
     HelpMenu = bar->addMenu(QStringLiteral("Help"));
     MenuTutorial = entry(HelpMenu, QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
     MnCheckUpdates = entry(HelpMenu, QStringLiteral("Check For Updates"));
     MnAbout = entry(HelpMenu, QStringLiteral("About..."));
 
-    ActionStartStop = new QAction(QStringLiteral("Start"), this);
+    ActionStartStop = entry(SimulationMenu, tr("Start/Stop"), QKeySequence(Qt::Key_F5));
     ActionStartStop->setToolTip(QStringLiteral("Start or stop the simulation."));
-    ActionZoomIn = new QAction(QStringLiteral("Zoom in"), this);
+    ActionZoomIn = entry(SimulationMenu, QStringLiteral("Zoom in"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    // Ctrl and the key of "+" without Shift, as most keyboards need it.
+    ActionZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     ActionZoomIn->setToolTip(QStringLiteral("Zoom in"));
-    ActionZoomOut = new QAction(QStringLiteral("Zoom out"), this);
+    ActionZoomOut = entry(SimulationMenu, QStringLiteral("Zoom out"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     ActionZoomOut->setToolTip(QStringLiteral("Zoom out"));
+    ActionIncDeltaT = entry(SimulationMenu, tr("Increase Time Step"), QKeySequence(Qt::CTRL | Qt::Key_Period));
+    ActionDecDeltaT = entry(SimulationMenu, tr("Decrease Time Step"), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    SimulationMenu->addSeparator();
+    ActionParameters = entry(SimulationMenu, tr("Parameters"), QKeySequence(Qt::CTRL | Qt::Key_E));
 
     m_switches = {{MnTime, &TCollectionOptions::ShowTime},
                   {MnOrbits, &TCollectionOptions::ShowTrails},

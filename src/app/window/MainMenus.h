@@ -29,6 +29,11 @@ public:
     QAction *MnCopyGrid, *MnCopySimulation, *MnCopyGraphs, *MnCopyField;
     QAction *MnExportData, *MnCopyData;
     QAction *ActionStartStop, *ActionZoomIn, *ActionZoomOut;
+    // The "Simulation" menu: the control panel's buttons and the drawer's, for the keyboard.
+    QMenu *SimulationMenu;
+    QAction *ActionIncDeltaT, *ActionDecDeltaT, *ActionParameters;
+    QMenu *TextSizeMenu;
+    QActionGroup *TextSizeEntries;  // "Text Size": 100 %, 125 %, 150 %, 200 %; each entry's data its percentage
     QAction *MnTime, *MnOrbits, *MnStartPos, *MnIntermedPos, *MnOrbitProjec;
     QAction *MnSpeed, *MnAcc, *MnDist, *MnEnergy;
     QAction *MnVelVector, *MnAccVector;

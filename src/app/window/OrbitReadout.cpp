@@ -7,6 +7,7 @@
 OrbitReadout::OrbitReadout(QWidget *parent)
     : ReadoutPlate(QStringLiteral("Memo1"), parent)
 {
+    setAccessibleName(tr("Orbit data"));
     setViewportMargins(0, TitleHeight, 0, 0);
     resize(PanelWidth, 113 + TitleHeight);
 }

@@ -75,6 +75,9 @@ QWidget *ParametersDrawer::buildLayout1()
     btOK = new QPushButton(QStringLiteral("OK"));
     btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setDefault(true);
+    // Enter belongs to the grid, which moves on with it.
+    btOK->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    btOK->setToolTip(tr("Prepare the simulation (%1)").arg(btOK->shortcut().toString(QKeySequence::NativeText)));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btAddBody);
     buttons->addWidget(btDeleteBody);
@@ -103,11 +106,16 @@ QWidget *ParametersDrawer::buildCenterOfMassGroup()
     QLineEdit **edits[] = {&edCMvx, &edCMvy, &edCMvz};
     const char *labels[] = {"vx(m/s)", "vy(m/s)", "vz(m/s)"};
     const char *names[] = {"edCMvx", "edCMvy", "edCMvz"};
+    const QString spoken[] = {tr("Centre of mass drift vx (m/s)"), tr("Centre of mass drift vy (m/s)"),
+                              tr("Centre of mass drift vz (m/s)")};
     for (int k = 0; k < 3; ++k) {
         *edits[k] = new QLineEdit(QStringLiteral("0"));
         (*edits[k])->setObjectName(QLatin1String(names[k]));
         (*edits[k])->setToolTip(QStringLiteral("If this is nonzero, the center of mass will move across the screen."));
-        form->addWidget(new QLabel(QLatin1String(labels[k])), k + 1, 0);
+        (*edits[k])->setAccessibleName(spoken[k]);
+        auto *label = new QLabel(QLatin1String(labels[k]));
+        label->setBuddy(*edits[k]);
+        form->addWidget(label, k + 1, 0);
         form->addWidget(*edits[k], k + 1, 1);
     }
     // Checking "Center of Window" releases the central body of every row.
@@ -161,8 +169,12 @@ QWidget *ParametersDrawer::buildSecondViewportGroup()
     auto *column = new QVBoxLayout(group);
     CbSecondVP = new QCheckBox(QStringLiteral("Show"));
     ComboBoxCelObj = new QComboBox;
+    CbSecondVP->setAccessibleName(tr("Show second viewport"));
+    auto *label = new QLabel(QStringLiteral("Central Body"));
+    label->setBuddy(ComboBoxCelObj);
+    ComboBoxCelObj->setAccessibleName(tr("Central body of the second viewport"));
     column->addWidget(CbSecondVP);
-    column->addWidget(new QLabel(QStringLiteral("Central Body")));
+    column->addWidget(label);
     column->addWidget(ComboBoxCelObj);
     CbTurnWithPrimary = new QCheckBox(tr("Turn with the primary"));
     CbTurnWithPrimary->setAccessibleName(tr("Turn with the primary"));

@@ -9,6 +9,7 @@
 #include "app/window/ReadoutPlacement.h"
 #include "app/window/ReadoutTitle.h"
 
+#include <QApplication>
 #include <QPropertyAnimation>
 #include <QPushButton>
 
@@ -70,7 +71,13 @@ void SimulationPage::closeDrawer()
 {
     if (!isDrawerOpen())
         return;
+    // The focus would otherwise fall to whatever follows the drawer, or nowhere; the view is what the user
+    // came for.
+    const QWidget *focus = QApplication::focusWidget();
+    const bool focusInside = !focus || m_drawer->isAncestorOf(focus);
     m_drawer->hide();
+    if (focusInside)
+        m_view->setFocus(Qt::OtherFocusReason);
     stackOverlays();
     emit drawerHidden();
 }

@@ -12,11 +12,14 @@
 #include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/RunControl.h"
 #include "app/smallwindows/SmallWindows.h"
+#include "app/speech/ViewDescriptionControl.h"
 #include "app/state/ProgramEvents.h"
 #include "app/state/ProgramState.h"
+#include "app/themes/TextSizeControl.h"
 #include "app/viewtools/ViewDisplayEntries.h"
 #include "app/viewtools/ViewMouseControl.h"
 #include "app/widgets/Pictures.h"
+#include "app/widgets/TabPages.h"
 #include "app/widgets/ViewportWidget.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
@@ -39,7 +42,7 @@ TForm1::TForm1(NumberLocale locale, QStringList arguments, QWidget *parent)
     , m_events(new ProgramEvents(this))
     , m_menus(new MainMenus(this))
     , m_run(new RunControl(*m_state, this))
-    , TabControl1(new QTabWidget(this))
+    , TabControl1(new TabPages(this))
     , m_page(new SimulationPage(m_state->MainViewport, *m_menus, locale))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -102,6 +105,8 @@ void TForm1::buildFeatures()
     m_smallWindows = new SmallWindows(state, events, {*m.MnChangeBg, *m.ThemeEntries, *m.MnAbout}, *this, panel,
                                       *m_page->view(), *drawer.grid());
     m_help = new HelpMenu(state, *m.MenuTutorial, *m.MnCheckUpdates, *this);
+    new ViewDescriptionControl(state, events, *m_run, *m_page->view());
+    new TextSizeControl(*m.TextSizeEntries, this);
     buildHands();
     connect(m_dialogs, &SettingsDialogs::optionsApplied, m_field, &FieldTabControl::redrawIfShown);
     connect(m_dialogs, &SettingsDialogs::velocitiesChanged, m_view, &ViewControls::refreshReadout);

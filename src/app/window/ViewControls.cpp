@@ -8,10 +8,14 @@
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
 #include "app/window/OrbitReadout.h"
+#include "app/window/ParametersDrawer.h"
 #include "app/window/SimulationPage.h"
 #include "core/WriteOrbitData.h"
 
+#include "input/InputGrid.h"
+
 #include <QAction>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -37,7 +41,9 @@ ViewControls::ViewControls(ProgramState &state, ProgramEvents &events, MainMenus
 void ViewControls::applyStage(Stage stage)
 {
     EnableIn(stage, WithSimulation,
-             {m_menus.ActionStartStop, m_menus.ActionZoomIn, m_menus.ActionZoomOut, m_menus.MnReverseOrbits});
+             {m_menus.ActionStartStop, m_menus.ActionZoomIn, m_menus.ActionZoomOut, m_menus.MnReverseOrbits,
+              m_menus.ActionIncDeltaT, m_menus.ActionDecDeltaT});
+    EnableIn(stage, NotRunning, {m_menus.ActionParameters});
     m_page.applyStage(stage);
     refreshReadout();
 }
@@ -55,6 +61,16 @@ void ViewControls::wireMenus(MainMenus &menus, RunControl &run)
     });
     connect(menus.MnReverseOrbits, &QAction::triggered, this,
             [this](bool checked) { SetOrbitsReversed(m_state, checked); });
+    // From the keyboard the drawer opens with the focus in its grid, and closes with it on the view.
+    connect(menus.ActionParameters, &QAction::triggered, this, [this] {
+        if (m_page.isDrawerOpen()) {
+            m_page.closeDrawer();
+            m_page.view()->setFocus(Qt::ShortcutFocusReason);
+        } else {
+            m_page.openDrawer();
+            m_page.drawer()->grid()->setFocus(Qt::ShortcutFocusReason);
+        }
+    });
 }
 
 void ViewControls::wireSwitches(MainMenus &menus)
@@ -92,14 +108,27 @@ void ViewControls::wirePage()
         SetCameraDistance(m_state, fraction);
         emit m_events.cameraChanged();
     });
-    connect(m_page.panGadget(), &PanGadget::panClicked, this, [this](PanDirection direction) {
-        Pan(m_state, direction);
-        viewChanged();
+    connect(m_page.panGadget(), &PanGadget::panClicked, this, &ViewControls::pan);
+    connect(m_page.view(), &ViewportWidget::arrowPressed, this, [this](int key) {
+        const std::pair<int, PanDirection> directions[] = {{Qt::Key_Up, PanDirection::Up},
+                                                           {Qt::Key_Down, PanDirection::Down},
+                                                           {Qt::Key_Left, PanDirection::Left},
+                                                           {Qt::Key_Right, PanDirection::Right}};
+        // The keys do what the arrows of the gadget do, while those can be pressed.
+        for (const auto &[arrowKey, direction] : directions)
+            if (arrowKey == key && m_page.panGadget()->arrow(direction)->isEnabled())
+                pan(direction);
     });
     connect(m_page.view(), &ViewportWidget::resized, this, [this](QSize size) {
         ResizeView(m_state, float(size.width()), float(size.height()));
         m_page.placeReadout();
     });
+}
+
+void ViewControls::pan(PanDirection direction)
+{
+    Pan(m_state, direction);
+    viewChanged();
 }
 
 void ViewControls::tickDrawn()
@@ -119,6 +148,8 @@ void ViewControls::refreshTime()
     TimeDisplay *time = m_page.timeDisplay();
     // The "Time" entry shows and hides it before the first OK too; only a prepared run has a time to write.
     time->setVisible(c.Options.ShowTime);
+    const bool whiteGround = m_state.MainViewport.WhiteBackground && !c.Options.ShowStarBKG;
+    time->showOn(whiteGround ? Qt::white : Qt::black);
     if (!c.Options.ShowTime)
         return;
     if (m_state.SimulationPrepared)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/simulation/SimulationControls.h"
 #include "app/state/ProgramEvents.h"
 
 #include <QObject>
@@ -31,6 +32,7 @@ private:
     void wireSwitches(MainMenus &menus);
     void wirePage();
     void applyStage(Stage stage);
+    void pan(PanDirection direction);
     void tickDrawn();
     void refreshTime();
     void viewChanged();
