@@ -17,10 +17,11 @@ void setCounters(benchmark::State &state, int n)
 }
 
 // One timer tick of the program: 1500 steps with the collision test after each.
+template <IntegratorScheme Scheme>
 void BM_RunSteps(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
-    auto c = makeSystem(n);
+    auto c = makeSystem(n, 1, Scheme);
     for (auto _ : state) {
         const auto result = c->RunSteps(TCelObjCollection::StepsPerTick);
         if (result.collided)
@@ -31,7 +32,7 @@ void BM_RunSteps(benchmark::State &state)
 }
 
 // The tick on one instruction set, the one RunSteps picks or a narrower one.
-template <IntegratorKernel::InstructionSet Set>
+template <IntegratorKernel::InstructionSet Set, IntegratorScheme Scheme>
 void BM_Kernel(benchmark::State &state)
 {
     if (!IntegratorKernel::supports(Set)) {
@@ -39,7 +40,7 @@ void BM_Kernel(benchmark::State &state)
         return;
     }
     const int n = static_cast<int>(state.range(0));
-    auto c = makeSystem(n);
+    auto c = makeSystem(n, 1, Scheme);
     IntegratorKernel kernel(Set);
     for (auto _ : state) {
         if (kernel.run(*c, TCelObjCollection::StepsPerTick).collided)
@@ -87,10 +88,16 @@ void BM_RunTick(benchmark::State &state)
 
 } // namespace
 
+using Set = IntegratorKernel::InstructionSet;
+constexpr IntegratorScheme Standard = IntegratorScheme::Standard, Symplectic4 = IntegratorScheme::Symplectic4;
+
 BENCHMARK(BM_RunTick)->Args({2, 1})->Args({10, 1})->Args({10, 30})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RunSteps)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Kernel, IntegratorKernel::InstructionSet::Avx2)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Kernel, IntegratorKernel::InstructionSet::Portable)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RunSteps, Standard)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RunSteps, Symplectic4)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Kernel, Set::Avx2, Standard)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Kernel, Set::Avx2, Symplectic4)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Kernel, Set::Portable, Standard)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Kernel, Set::Portable, Symplectic4)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NamedOperations)->Arg(2)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -8,9 +8,11 @@
 
 // A star of one solar mass with n - 1 light planets on circular orbits 0.4 AU apart, each a quarter
 // turn further round than the one inside it: stable for far longer than a benchmark runs, no collision.
-inline std::unique_ptr<TCelObjCollection> makeSystem(int n, double stepFactor = 1)
+inline std::unique_ptr<TCelObjCollection> makeSystem(int n, double stepFactor = 1,
+                                                      IntegratorScheme scheme = IntegratorScheme::Standard)
 {
     auto c = std::make_unique<TCelObjCollection>();
+    c->Integrator = scheme;
     const double starMass = 2e30, au = 1.496e11;
     c->AddCelObjToCollection({"Star", "2e30", "700000", "0", "0", "0", "0", "0", "0", "1"}, NumberLocale::point());
     for (int k = 1; k < n; ++k) {

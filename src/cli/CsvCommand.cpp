@@ -23,9 +23,10 @@ bool ParseCsvCommandArguments(const std::vector<std::string> &args, const std::s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string &word = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (word == "--ticks" && hasValue) {
-            if (!parseTicks(args[++i], out.ticks)) {
-                InfoErrorDialog("--ticks needs a whole number of ticks, not \"" + args[i] + "\".");
+        const bool reverseAt = word == "--reverse-at" && command == "run";
+        if ((word == "--ticks" || reverseAt) && hasValue) {
+            if (!parseTicks(args[++i], reverseAt ? out.reverseAt : out.ticks)) {
+                InfoErrorDialog(word + " needs a whole number of ticks, not \"" + args[i] + "\".");
                 return false;
             }
         } else if (word == "--csv" && hasValue) {

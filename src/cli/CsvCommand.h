@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-// What the commands that write a CSV share: their words FILE [--ticks N] [--csv OUT] and where the text goes.
+// What the commands that write a CSV share: their words FILE [--ticks N] [--csv OUT] and where the text goes;
+// run also takes --reverse-at K.
 struct CsvCommandArguments {
     std::string file;
     long long ticks = 0;
+    long long reverseAt = -1;  // the tick after which every velocity is negated; -1: none
     std::string csv;  // empty: standard output
 };
 

@@ -9,12 +9,15 @@
 
 namespace {
 
-// Runs the ticks, writing one row after each; stops after the row of a tick that ended in a collision,
-// and before the row of one whose numbers can no longer be computed.
-int runTicks(TCelObjCollection &collection, long long ticks, std::ostream &out)
+// Runs the ticks, writing one row after each, and reverses the orbits after tick reverseAt (before the
+// first with 0); stops after the row of a tick that ended in a collision, and before the row of one
+// whose numbers can no longer be computed.
+int runTicks(TCelObjCollection &collection, const CsvCommandArguments &arguments, std::ostream &out)
 {
     out << CsvHeader(collection);
-    for (long long t = 0; t < ticks; ++t) {
+    for (long long t = 0; t < arguments.ticks; ++t) {
+        if (t == arguments.reverseAt)
+            collection.ReverseOrbits();
         const TickResult tick = RunTick(collection);
         if (!tick.failed())
             out << CsvRow(collection);
@@ -38,6 +41,6 @@ int RunRunCommand(const std::vector<std::string> &args)
     if (const int status = LoadAndPrepare(arguments.file, *simulation); status != CliExit::Ok)
         return status;
     return WriteCsvOutput(arguments.csv, [&](std::ostream &out) {
-        return runTicks(simulation->collection, arguments.ticks, out);
+        return runTicks(simulation->collection, arguments, out);
     });
 }

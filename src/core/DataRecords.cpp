@@ -10,6 +10,7 @@ void TSimulationData::Empty()
     VelCMx = VelCMy = VelCMz = "0";
     G = DefaultG;
     OrFrac = {0.5f, 0.5f};
+    Integrator = IntegratorScheme::Standard;
 }
 
 void ApplyNewSimulationSwitches(TCollectionOptions &Options)

@@ -55,6 +55,11 @@ struct TCollectionOptions {
 };
 static_assert(sizeof(TCollectionOptions) == 24);
 
+// How a run advances its bodies. Standard is the step every file has always run; Symplectic4 is the
+// fourth-order position-extended Forest-Ruth-like scheme (Omelyan, Mryglod and Folk 2002), which keeps
+// the energy of eccentric orbits and retraces its steps exactly when the velocities are reversed.
+enum class IntegratorScheme { Standard, Symplectic4 };
+
 struct TPointF {
     float X = 0.0f;
     float Y = 0.0f;
@@ -81,11 +86,13 @@ public:
     float SecondViewportScale = 0.0f;  // m; 0 means ScaleFactor is used
     bool SecondViewportTurning = false;  // the second view turns with its central body's primary
     TPointF OrFrac;  // screen place of the world origin, as fractions of width and height
+    IntegratorScheme Integrator = IntegratorScheme::Standard;
 
     friend bool operator==(const TSimulationData &, const TSimulationData &) = default;
 
-    // Resets for a new or freshly opened simulation. Leaves Options, DeltaTConstant, ArrowScaleCorrection,
-    // InterMedPosInterval, SecondViewportCentralBody and SecondViewportScale as they were.
+    // Resets for a new or freshly opened simulation, the integrator to Standard. Leaves Options,
+    // DeltaTConstant, ArrowScaleCorrection, InterMedPosInterval, SecondViewportCentralBody and
+    // SecondViewportScale as they were.
     void Empty();
 };
 

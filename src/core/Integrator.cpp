@@ -91,6 +91,35 @@ bool TCelObjCollection::CheckForCollision(int32_t &CollObj1, int32_t &CollObj2) 
     return false;
 }
 
+void TCelObjCollection::FindDeltaTAfterTick()
+{
+    if (Integrator != IntegratorScheme::Symplectic4) {
+        // Another integrator does not retrace: steps kept from before would not fit what it ran.
+        m_stepHistory.clear();
+        FindDeltaT();
+        return;
+    }
+    m_stepHistory.ran(DeltaT);
+    if (const auto retraced = m_stepHistory.next())
+        DeltaT = *retraced;
+    else
+        FindDeltaT();
+}
+
+void TCelObjCollection::ReverseOrbits()
+{
+    OrbitsReversed = !OrbitsReversed;
+    for (auto &body : AllCelObj)
+        body.v = {-body.v.X, -body.v.Y, -body.v.Z};
+    // The scheme is symmetric in time: with the velocities negated, a step of the same length undoes
+    // the step before, up to rounding.
+    if (Integrator != IntegratorScheme::Symplectic4 || !Options.VarDt)
+        return;
+    m_stepHistory.reverse();
+    if (const auto retraced = m_stepHistory.next())
+        DeltaT = *retraced;
+}
+
 TCelObjCollection::StepsResult TCelObjCollection::RunSteps(int maxSteps)
 {
     return m_kernel->run(*this, maxSteps);

@@ -1,5 +1,8 @@
 #include "core/IntegratorKernel.h"
 
+#include "core/Symplectic4Step.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -276,7 +279,10 @@ TCelObjCollection::StepsResult IntegratorKernel::run(TCelObjCollection &c, int m
                             : m_set == InstructionSet::Avx2 ? accelerateAvx2
                                                             : accelerateScalar;
     m_path.start(m_s.n, maxSteps, dt);
-    if (maxSteps > 0)
+    if (c.Integrator == IntegratorScheme::Symplectic4)
+        result.stepsDone = Symplectic4::RunSteps(m_s, dt, maxSteps, accelerate, Symplectic4::CollisionTestFor(m_set),
+                                                 m_path, result.collided);
+    else if (maxSteps > 0)
         result.stepsDone = integrate(m_s, dt, maxSteps, accelerate, result.collided, m_path);
     m_path.finish(result.stepsDone);
     // Time advances step by step, as the named operations round it.
@@ -295,8 +301,8 @@ void IntegratorKernel::load(const TCelObjCollection &c)
     m_s.n = c.AllCelObj.size();
     const size_t capacity = padded(m_s.n);
     m_s.stride = capacity;
+    m_s.width = lanes();
     m_s.cube.resize(capacity * capacity);
-    m_s.touch.resize(capacity * capacity);
     for (auto *v : {&m_s.x, &m_s.y, &m_s.z, &m_s.vx, &m_s.vy, &m_s.vz, &m_s.ax, &m_s.ay, &m_s.az, &m_s.newAx,
                     &m_s.newAy, &m_s.newAz, &m_s.gm, &m_s.radius})
         v->resize(capacity);
@@ -309,11 +315,29 @@ void IntegratorKernel::load(const TCelObjCollection &c)
         m_s.gm[i] = c.G * static_cast<double>(b.Mass);
         m_s.radius[i] = b.Radius;
     }
-    const size_t width = lanes();
+    fillTouchTables(c.Integrator == IntegratorScheme::Symplectic4);
+}
+
+void IntegratorKernel::fillTouchTables(bool squaredToo)
+{
+    const size_t width = m_s.width, capacity = m_s.stride;
+    m_s.touch.resize(capacity * capacity);
+    if (squaredToo) {
+        m_s.touchSquared.resize(capacity * capacity);
+        for (auto *v : {&m_s.testedX, &m_s.testedY, &m_s.testedZ})
+            v->resize(capacity);
+        m_s.largestTouch = 0.0;
+    }
     for (size_t b = 0; b < m_s.n; b += width)
         for (size_t j = b; j < m_s.n; ++j)
-            for (size_t l = 0; l < width; ++l)
-                m_s.touch[b * m_s.stride + j * width + l] = touchingDistance(m_s.radius[b + l] + m_s.radius[j]);
+            for (size_t l = 0; l < width; ++l) {
+                const size_t at = b * capacity + j * width + l;
+                m_s.touch[at] = touchingDistance(m_s.radius[b + l] + m_s.radius[j]);
+                if (squaredToo && b + l < m_s.n) {
+                    m_s.touchSquared[at] = Symplectic4::CollisionThreshold(m_s.touch[at]);
+                    m_s.largestTouch = std::max(m_s.largestTouch, m_s.touch[at]);
+                }
+            }
 }
 
 void IntegratorKernel::store(TCelObjCollection &c) const

@@ -13,11 +13,13 @@ inline bool BodiesCollide(double d, float radius1, float radius2)
 }
 
 // Runs a batch of integration steps on packed copies of the bodies' state (structure of arrays, padded to
-// whole SIMD registers) and writes the state back once at the end. The results equal the named step
-// operations of TCelObjCollection bit for bit: the same operations in the same order, no fused
-// multiply-adds, each body's sum over the others kept in list order. The instruction set is chosen at
-// run time. Owned by one collection; its arrays grow to the number of bodies once and are reused, so a
-// step allocates nothing. Every few steps it notes the positions in a BatchPath for the trails.
+// whole SIMD registers) and writes the state back once at the end. With the Standard integrator the
+// results equal the named step operations of TCelObjCollection bit for bit: the same operations in the
+// same order, no fused multiply-adds, each body's sum over the others kept in list order. Symplectic4
+// (Symplectic4Step.h) shares the force evaluation. The instruction set is chosen at run time; every set
+// gives the same bits for either integrator. Owned by one collection; its arrays grow to the number of
+// bodies once and are reused, so a step allocates nothing. Every few steps it notes the positions in a
+// BatchPath for the trails.
 class IntegratorKernel {
 public:
     // Portable runs on any x86-64, Avx2 needs AVX2, Avx512 AVX-512F; Best is the widest the processor has.
@@ -43,16 +45,24 @@ public:
         std::vector<double> gm;      // G x m_j (m^3 s^-2), the numerator of every term of body j
         std::vector<double> radius;  // m, widened once so the collision sum needs no conversion
         size_t stride = 0;           // the padded body count
+        size_t width = 0;            // the lanes of the instruction set, by which the pair tables are laid out
         // r^3 (m^3) of body b + l and body j >= b at [b * stride + j * w + l], for each block b of w bodies,
         // w the number of lanes of the instruction set
         std::vector<double> cube;
         // In the same places: the distance (m) below which the two bodies collide, see touchingDistance
         std::vector<double> touch;
+        // In the same places, for Symplectic4 only: the squared distance (m^2) below which they collide
+        std::vector<double> touchSquared;
+        // Symplectic4 only: the positions (m) at its last full collision test, and the largest distance
+        // (m) below which any two bodies collide
+        std::vector<double> testedX, testedY, testedZ;
+        double largestTouch = 0.0;
     };
 
 private:
     size_t lanes() const;
     void load(const TCelObjCollection &collection);
+    void fillTouchTables(bool squaredToo);
     void store(TCelObjCollection &collection) const;
     void firstCollision(int32_t &i, int32_t &j) const;
 

@@ -34,10 +34,12 @@ double BoundPeriod(const TCelObjCollection &c, size_t body)
 
 // Milliseconds of one core per tick, measured with the preview benchmark (bench/app): a share for the registers every
 // step fills, however few the bodies, and the pairs of bodies.
-int PreviewTickBudget(size_t bodies)
+int PreviewTickBudget(size_t bodies, IntegratorScheme integrator)
 {
     const double pairs = double(bodies) * double(bodies > 0 ? bodies - 1 : 0);
-    const double msPerTick = 0.08 + 0.0038 * pairs;
+    // The fourth-order step evaluates the forces four times: its tick costs four standard ones.
+    const double ticksCost = integrator == IntegratorScheme::Symplectic4 ? 4.0 : 1.0;
+    const double msPerTick = (0.08 + 0.0038 * pairs) * ticksCost;
     constexpr double BudgetMs = 250.0;
     return std::max(20, int(BudgetMs / msPerTick));
 }
@@ -47,7 +49,7 @@ int PreviewTicks(const TCelObjCollection &prepared, size_t draggedBody)
     const double period = BoundPeriod(prepared, draggedBody);
     const double tickSeconds = TCelObjCollection::StepsPerTick * prepared.DeltaT;
     const double wanted = period > 0.0 ? std::ceil(period / tickSeconds) : double(EscapeTicks);
-    return int(std::min<double>(wanted, PreviewTickBudget(prepared.AllCelObj.size())));
+    return int(std::min<double>(wanted, PreviewTickBudget(prepared.AllCelObj.size(), prepared.Integrator)));
 }
 
 namespace {

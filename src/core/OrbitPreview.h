@@ -37,10 +37,10 @@ struct PreviewPaths {
 double BoundPeriod(const TCelObjCollection &collection, size_t body);
 
 // How many ticks the preview runs: one period of the dragged body, or EscapeTicks when it escapes, and
-// never more than the work budget allows for the number of bodies (PreviewTickBudget: about a quarter of
-// a second of one core).
+// never more than the work budget allows for the number of bodies and the integrator (PreviewTickBudget:
+// about a quarter of a second of one core).
 inline constexpr int EscapeTicks = 300;
-int PreviewTickBudget(size_t bodies);
+int PreviewTickBudget(size_t bodies, IntegratorScheme integrator);
 int PreviewTicks(const TCelObjCollection &prepared, size_t draggedBody);
 
 // What the caller may do while the preview is computed: stop it (the paths so far come back), and see

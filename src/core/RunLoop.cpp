@@ -37,7 +37,7 @@ TickResult RunTick(TCelObjCollection &c)
     if (c.Options.ShowOrbitProjec)
         ++c.OrbitProjecIndicator;
     if (c.Options.VarDt)
-        c.FindDeltaT();
+        c.FindDeltaTAfterTick();
     if (!canGoOn(c)) {
         result.failure = "The simulation stopped: its positions and velocities grew too large to compute."
                          "\rPlease choose a smaller time interval, or check G, the masses and the distances.";

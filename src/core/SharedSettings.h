@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <type_traits>
 
-// The eleven settings that the set-up record (TSimulationData), the live collection
-// (TCelObjCollection) and a .simx file share by name, with the collection's types: the time step and its
-// constant, the scale, G, the arrow correction, the periodic-drawing interval, the second view's switch,
-// central body, scale and turning, and the origin's place on screen. Whatever copies or compares them between
+// The twelve settings that the set-up record (TSimulationData), the live collection (TCelObjCollection)
+// and a .simx file share by name, with the collection's types: the time step and its constant, the scale,
+// G, the arrow correction, the periodic-drawing interval, the second view's switch, central body,
+// scale and turning, the origin's place on screen, and the integrator. Whatever copies or compares them between
 // records names them here, once.
 struct SharedSettings {
     double DeltaT = 0.0;                // s
@@ -22,9 +22,10 @@ struct SharedSettings {
     float SecondViewportScale = 0.0f;   // m
     bool SecondViewportTurning = false;  // the second view turns with its central body's primary
     TPointF OrFrac;                     // fractions of the view's width and height
+    IntegratorScheme Integrator = IntegratorScheme::Standard;
 };
 
-// Calls visit(records.Setting...) for each of the eleven settings, the records' members side by side.
+// Calls visit(records.Setting...) for each of the twelve settings, the records' members side by side.
 template <typename Visit, typename... Records>
 void ForEachSharedSetting(Visit visit, Records &...records)
 {
@@ -39,6 +40,7 @@ void ForEachSharedSetting(Visit visit, Records &...records)
     visit(records.SecondViewportScale...);
     visit(records.SecondViewportTurning...);
     visit(records.OrFrac...);
+    visit(records.Integrator...);
 }
 
 // Every shared setting of from into to; a double becomes a float where to keeps one (the record's scale).

@@ -29,9 +29,9 @@ struct PreparationResult {
     std::string refusal;  // why a refused set-up cannot be simulated: its one message
 };
 
-// Turns a checked set-up into a live collection ready to run: bodies in SI units, the set-up's numbers,
-// scale, time step, centre of mass, momentum removal, initial accelerations, display positions and the
-// first trail sample. Refuses, with one message through the message sink and no bodies left, what cannot
+// Turns a checked set-up into a live collection ready to run: bodies in SI units, the set-up's numbers
+// and integrator, scale, time step, centre of mass, momentum removal, initial accelerations, the energy
+// the energy error is measured from, display positions and the first trail sample. Refuses, with one message through the message sink and no bodies left, what cannot
 // be simulated: a bad drift text, no bodies, G, a given time interval, interval constant or scale that is
 // not positive and finite, masses that all vanish in single precision, overlapping or coincident bodies,
 // or values whose forces or time step are not finite. A lone body gets a view scale from its drawn radius.

@@ -66,6 +66,7 @@ void TCelObjCollection::Initialize(float W, float H)
     Time = 0.0;
     DisplayedTime = 0.0;
     OrbitProjecIndicator = 0;
+    m_stepHistory.clear();
     if (ScaleFactor == 0.0)
         CalcScaleFactor();
     WidthViewPort2D = W;

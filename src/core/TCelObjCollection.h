@@ -2,6 +2,7 @@
 
 #include "core/DataRecords.h"
 #include "core/NumberLocale.h"
+#include "core/StepHistory.h"
 #include "core/TAxisData.h"
 #include "core/TCelObj2D.h"
 #include "core/TCenterMassObj.h"
@@ -58,6 +59,7 @@ public:
     std::vector<TCelObjData> CelObjDataList;
     bool SimFromFile = false;
     bool OrbitsReversed = false;
+    IntegratorScheme Integrator = IntegratorScheme::Standard;
     double StartEnergy = 0.0;  // J, E0 of the readout's energy error (EnergyError.h)
     TAxisData AxisDataTime;
     TAxisData AxisDataPotEnergy;
@@ -115,6 +117,12 @@ public:
     void FindDeltaT();
     // The first overlapping pair: lowest i with anything, then its lowest partner j (> i).
     bool CheckForCollision(int32_t &CollObj1, int32_t &CollObj2) const;
+    // The variable step after a tick: FindDeltaT, except that a fourth-order run whose velocities were
+    // reversed takes the steps of the ticks it retraces.
+    void FindDeltaTAfterTick();
+    // Negates every velocity; the displayed time then runs the other way. In the fourth-order mode the
+    // following ticks retrace the ones before, with their own steps in variable-step mode.
+    void ReverseOrbits();
 
     struct StepsResult {
         int stepsDone = 0;
@@ -122,8 +130,9 @@ public:
         int32_t collObj1 = -1;
         int32_t collObj2 = -1;
     };
-    // Runs up to maxSteps steps, stopping right after the step whose collision test hits. The same result,
-    // bit for bit, as calling the four operations above maxSteps times.
+    // Runs up to maxSteps steps of the integrator chosen, stopping right after the step whose collision
+    // test hits. With the Standard integrator the same result, bit for bit, as calling the four operations
+    // above maxSteps times; see IntegratorKernel.h for Symplectic4.
     StepsResult RunSteps(int maxSteps);
     // Where the bodies were every few steps of the last RunSteps.
     const BatchPath &LastBatchPath() const;
@@ -142,4 +151,5 @@ private:
     void MakePaddedNames();
 
     std::unique_ptr<IntegratorKernel> m_kernel;  // scratch arrays reused from tick to tick
+    StepHistory m_stepHistory;  // since Initialize
 };

@@ -1,5 +1,6 @@
 #include "core/WriteOrbitData.h"
 
+#include "core/EnergyError.h"
 #include "core/WriteRoutines.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@ namespace {
 const std::string ToCM = " - CM    ";   // with the following " " the middle part is ten characters
 const std::string NoPartner(9, ' ');
 const std::string NumberColumn(16, ' ');
+const std::string EnergyErrorLabel = "Energy error    ";  // sixteen characters, like every other line's
 
 class Readout {
 public:
@@ -72,6 +74,8 @@ public:
         lines.emplace_back();
         lines.push_back("TOTAL ENERGY (J)");
         lines.push_back(NumberColumn + f(kinetic + U));
+        if (const auto error = EnergyError(c))
+            lines.push_back(EnergyErrorLabel + f(*error));
     }
 
     std::vector<std::string> lines;

@@ -57,6 +57,9 @@ ordered_json addInfoObject(const SimxContent &c, NumberLocale locale)
     info["OrFracY"] = number(s.OrFrac.Y);
     if (s.SecondViewportTurning)
         info[SimxKeys::SecondViewportTurning] = true;
+    // Only the other integrator is written: a Standard set-up saves exactly the file it always did.
+    if (s.Integrator != IntegratorScheme::Standard)
+        info[SimxKeys::IntegratorKey] = SimxKeys::IntegratorTexts[static_cast<size_t>(s.Integrator)];
     return info;
 }
 

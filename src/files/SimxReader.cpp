@@ -71,9 +71,7 @@ public:
     bool boolean(const char *key) const
     {
         const std::string t = text(key);
-        std::string lower = t;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string lower = lowerCase(t);
         if (lower == "true" || lower == "false")
             return lower == "true";
         try {
@@ -99,6 +97,20 @@ public:
         return static_cast<int32_t>(value);
     }
 
+    // One of texts in any letter case, as its index.
+    template <size_t N>
+    size_t oneOf(const char *key, const std::array<const char *, N> &texts) const
+    {
+        const std::string t = text(key);
+        for (size_t i = 0; i < N; ++i)
+            if (lowerCase(t) == lowerCase(texts[i]))
+                return i;
+        std::string names;
+        for (size_t i = 0; i < N; ++i)
+            names += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + texts[i];
+        throw invalid(key, t, names.c_str());
+    }
+
     uint32_t color(const char *key) const
     {
         const std::string t = text(key);
@@ -108,6 +120,12 @@ public:
     }
 
 private:
+    static std::string lowerCase(std::string t)
+    {
+        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return t;
+    }
+
     static SimxError invalid(const char *key, const std::string &t, const char *what)
     {
         return SimxError("the value " + quoted(t) + " of \"" + key + "\" is not " + what + ".");
@@ -184,6 +202,9 @@ void readAddInfo(const MemberReader &m, TSimulationData &data)
     data.SecondViewportScale = m.single("SecondViewportScale");
     data.OrFrac.X = m.single("OrFracX");
     data.OrFrac.Y = m.single("OrFracY");
+    data.Integrator = m.has(SimxKeys::IntegratorKey)
+                          ? static_cast<IntegratorScheme>(m.oneOf(SimxKeys::IntegratorKey, SimxKeys::IntegratorTexts))
+                          : IntegratorScheme::Standard;
 }
 
 // A member older files lack: without it the second view does not turn. Holding nonsense it is read as

@@ -2,9 +2,12 @@
 
 #include "app/dialogs/FormOptions.h"
 #include "app/simulation/SimulationControls.h"
+#include "core/EnergyError.h"
+#include "core/RunLoop.h"
 #include "render/GradientCircle.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +72,7 @@ TEST_F(AdvancedOptionsTest, ShowsTheLiveSettingsInTheirForms)
     EXPECT_FALSE(form.CheckBox3->isChecked());
     EXPECT_EQ(form.GridPerDraw->width(), 152);
     EXPECT_EQ(form.GridPerDraw->height(), 2 * 26);
-    EXPECT_EQ(form.size(), QSize(290, 2 * 26 + 465));
+    EXPECT_EQ(form.size(), QSize(290, 2 * 26 + 465 + TOptionsForm::IntegratorSectionHeight));
 }
 
 TEST_F(AdvancedOptionsTest, ALoneBodyWithoutPictureShowsItsShadedDiscInAOneRowGrid)
@@ -79,7 +82,7 @@ TEST_F(AdvancedOptionsTest, ALoneBodyWithoutPictureShowsItsShadedDiscInAOneRowGr
     ASSERT_TRUE(prepare({nonesuch}));
     TOptionsForm &form = open();
     EXPECT_EQ(form.GridPerDraw->height(), 26);
-    EXPECT_EQ(form.height(), 491);
+    EXPECT_EQ(form.height(), 491 + TOptionsForm::IntegratorSectionHeight);
     auto *picture = qobject_cast<QLabel *>(form.GridPerDraw->cellWidget(0, 0));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->pixmap().toImage(), TSphere2D::Render(26, 0xFF3366CC));
@@ -141,6 +144,38 @@ TEST_F(AdvancedOptionsTest, OkWithoutChangesLeavesEveryValueAsItWas)
     EXPECT_EQ(state.SimulationData.InterMedPosInterval, setup.InterMedPosInterval);
     EXPECT_EQ(state.SimulationData.G, setup.G);
     EXPECT_EQ(state.SimulationData.DeltaTConstant, setup.DeltaTConstant);
+}
+
+// The box lists the integrators in their order and shows the one in force; OK writes the choice into
+// the collection, which the next tick runs, and into the set-up, which saving keeps.
+TEST_F(AdvancedOptionsTest, TheIntegratorChosenRunsFromTheNextTickAndIsKept)
+{
+    TOptionsForm &form = open();
+    ASSERT_EQ(form.IntegratorBox->count(), 2);
+    EXPECT_EQ(form.IntegratorBox->itemText(0), QStringLiteral("Standard (first order)"));
+    EXPECT_EQ(form.IntegratorBox->itemText(1), QStringLiteral("High accuracy (fourth order)"));
+    EXPECT_EQ(form.IntegratorBox->currentIndex(), 0);
+    EXPECT_EQ(form.IntegratorBox->accessibleName(), QStringLiteral("Integrator"));
+    form.IntegratorBox->setFocus();
+    QTest::keyClick(form.IntegratorBox, Qt::Key_Down);
+    pressOK();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(state.collection().Integrator, IntegratorScheme::Symplectic4);
+    EXPECT_EQ(state.SimulationData.Integrator, IntegratorScheme::Symplectic4);
+    EXPECT_EQ(open().IntegratorBox->currentIndex(), 1);
+}
+
+// A new G changes the potential energy on purpose: the energy error keeps only what the steps lost.
+TEST_F(AdvancedOptionsTest, ANewGMovesTheStartEnergyAlong)
+{
+    TCelObjCollection &c = state.collection();
+    for (int tick = 0; tick < 5; ++tick)
+        RunTick(c);
+    const double lost = TotalEnergy(c) - c.StartEnergy;
+    type(open().Edit2, QStringLiteral("7E-11"));
+    pressOK();
+    ASSERT_EQ(c.G, 7e-11);
+    EXPECT_NEAR(TotalEnergy(c) - c.StartEnergy, lost, 1e-6 * std::fabs(TotalEnergy(c)));
 }
 
 TEST_F(AdvancedOptionsTest, AnInvalidGKeepsGAndTheStepConstantWhileTheRestApplies)

@@ -2,6 +2,7 @@
 #include "tests/TestCaseNames.h"
 
 #include "app/dialogs/ChangeVelocities.h"
+#include "core/EnergyError.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -196,6 +197,8 @@ TEST_F(ChangeVelocitiesTest, TypedComponentsSetTheRelativeVelocityAndTheCentreOf
         momentum = momentum + double(body.Mass) * body.v;
     // kg m/s, against momenta of about 1e24 kg x 1 m/s per body.
     EXPECT_LT(momentum.Length(), 1e9);
+    // The new kinetic energy is the user's, not an error of the integration.
+    EXPECT_LT(EnergyError(c()).value(), 1e-12);
 }
 
 TEST_F(ChangeVelocitiesTest, UpdateWithoutTypingKeepsTheExactRelativeVelocity)
@@ -249,6 +252,7 @@ TEST_F(ChangeVelocitiesTest, CancelPutsBackEveryVelocityBitForBit)
 {
     c().AllCelObj[0].v = {0.1, 1.0 / 3.0, -2e-300};
     const TVelArray before = SavedVelocitiesOf(c());
+    const double startEnergy = c().StartEnergy;
     open();
     dialog->ComboBox1->setCurrentIndex(2);
     typeSpeed(QStringLiteral("123.456"));
@@ -256,6 +260,7 @@ TEST_F(ChangeVelocitiesTest, CancelPutsBackEveryVelocityBitForBit)
     click(dialog->BtnCancel);
     EXPECT_TRUE(dialog.isNull());
     EXPECT_TRUE(sameBits(before));
+    EXPECT_NEAR(c().StartEnergy, startEnergy, 1e-12 * std::fabs(startEnergy));
 }
 
 TEST_F(ChangeVelocitiesTest, BodiesOfTheSameNameStayApart)

@@ -200,6 +200,30 @@ TEST(ZentavoCliRun, HonoursTheVariableTimeStep)
     EXPECT_LT(spacing(variable, 28), 0.995 * spacing(variable, 0)) << "the step shrinks as Earth falls inwards";
 }
 
+// After --reverse-at K every tick undoes one before it: with the fourth-order integrator the row of tick
+// K + j is the row of tick K - j, here on an eccentric orbit whose variable step changes every tick.
+TEST(ZentavoCliRun, ReverseAtRetracesTheTicksBeforeIt)
+{
+    TempFolder folder;
+    std::string eccentric = replaced(sunEarth(), R"("VelY":"29780")", R"("VelY":"15000")");
+    eccentric = replaced(eccentric, R"("VarDt":false)", R"("VarDt":true)");
+    eccentric = replaced(eccentric, R"("OrFracY":"0.5")", R"("OrFracY":"0.5","Integrator":"Symplectic4")");
+    TempFolder::write(folder.file("e.simx"), eccentric);
+    const int k = 40;
+    const Outcome o = runCli("run " + quoted(folder.file("e.simx")) + " --ticks " + std::to_string(2 * k) +
+                             " --reverse-at " + std::to_string(k));
+    ASSERT_EQ(o.status, 0) << o.err;
+    const Csv csv = parseCsv(o.out);
+    ASSERT_EQ(csv.rows.size(), size_t(2 * k));
+    const size_t tickK = k - 1;  // rows are written after each tick, the first after tick 1
+    EXPECT_LT(csv.at(tickK, "distance_Sun_Earth_km"), 0.995 * csv.at(0, "distance_Sun_Earth_km")) << "it fell inwards";
+    for (size_t j = 1; j < size_t(k); ++j)
+        for (const char *column : {"distance_Sun_Earth_km", "Earth_speed_mps", "Earth_acc_mps2", "total_J"})
+            EXPECT_NEAR(csv.at(tickK + j, column), csv.at(tickK - j, column), 1e-9 * std::fabs(csv.at(tickK - j, column)))
+                << column << ", " << j << " ticks either side";
+    EXPECT_GT(csv.at(2 * k - 1, "time_s"), csv.at(tickK, "time_s")) << "the simulated time goes on counting";
+}
+
 // The Earth at rest 2 million km from the Sun: it falls straight in and they collide.
 std::string fallingEarth(const TempFolder &folder)
 {
@@ -363,6 +387,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error: The time interval dt must be greater than zero.\n"},
         RefusalCase{"negative_step_constant", R"("dtConst":"0")", R"("dtConst":"-2.5")",
                     "Error: The time interval constant dtConst must be greater than zero.\n"},
+        RefusalCase{"unknown_integrator", R"("OrFracY":"0.5")", R"("OrFracY":"0.5","Integrator":"RK4")",
+                    "Error: The file BAD is not a valid simulation file: the value \"RK4\" of \"Integrator\" is "
+                    "not Standard or Symplectic4.\n"},
         RefusalCase{"bad_file", R"("dt":"0")", R"("dt":"zero")",
                     "Error: The file BAD is not a valid simulation file: the value \"zero\" of \"dt\" is not a valid "
                     "number.\n"}),
@@ -372,8 +399,10 @@ TEST(ZentavoCli, RefusesBadArguments)
 {
     const std::string file = quoted((dataFolder / "SunEarth.simx").string());
     for (const std::string &arguments : {std::string("run"), "run " + file + " --ticks x", "run " + file + " --ticks",
+                                         "run " + file + " --reverse-at -1", "run " + file + " --reverse-at",
                                          "run " + file + " extra", std::string("orbits"),
-                                         "orbits " + file + " --ticks -1", std::string("fly"), std::string(""),
+                                         "orbits " + file + " --ticks -1", "orbits " + file + " --reverse-at 1",
+                                         std::string("fly"), std::string(""),
                                          std::string("run missing.SIMX"), std::string("convert only-one.sim")}) {
         const Outcome o = runCli(arguments);
         EXPECT_EQ(o.status, 2) << arguments;
@@ -442,7 +471,7 @@ TEST(ZentavoCli, HelpNamesEveryCommand)
 {
     const Outcome o = runCli("--help");
     EXPECT_EQ(o.status, 0);
-    for (const char *usage : {"run FILE [--ticks N] [--csv OUT]", "orbits FILE [--ticks N] [--csv OUT]",
+    for (const char *usage : {"run FILE [--ticks N] [--reverse-at K] [--csv OUT]", "orbits FILE [--ticks N] [--csv OUT]",
                               "convert OLD.sim NEW.simx",
                               "render FILE [--ticks N] [--size WxH] [--angle DEG] [--png OUT]"})
         EXPECT_NE(o.out.find(usage), std::string::npos) << usage;

@@ -152,6 +152,28 @@ std::vector<Set> supportedSets()
     return sets;
 }
 
+// Ticking cs[k] with the kernel of the k-th instruction set this processor runs stops after `steps` steps,
+// with the pair `pair`, in the state of `reference`.
+void expectEverySetStopsAt(std::vector<TCelObjCollection> &cs, int steps, std::pair<int32_t, int32_t> pair,
+                           const TCelObjCollection &reference)
+{
+    const auto sets = supportedSets();
+    for (size_t k = 0; k < sets.size(); ++k) {
+        SCOPED_TRACE("instruction set " + std::to_string(int(sets[k])));
+        IntegratorKernel kernel(sets[k]);
+        int done = 0;
+        TCelObjCollection::StepsResult result;
+        while (!result.collided && done < steps) {
+            result = kernel.run(cs[k], TCelObjCollection::StepsPerTick);
+            done += result.stepsDone;
+        }
+        EXPECT_TRUE(result.collided);
+        EXPECT_EQ(done, steps);
+        EXPECT_EQ(std::pair(result.collObj1, result.collObj2), pair);
+        expectSameState(cs[k], reference);
+    }
+}
+
 // One named step; returns the collision test's answer.
 bool namedStep(TCelObjCollection &c, int32_t &first, int32_t &second)
 {
@@ -208,8 +230,7 @@ INSTANTIATE_TEST_SUITE_P(BodyCounts, IntegratorBits, testing::Values(2, 3, 9, 10
 TEST(IntegratorBits, ACollisionStopsEveryRunAtTheSameStepWithTheSamePair)
 {
     for (int n : {2, 12}) {
-        const auto sets = supportedSets();
-        std::vector<TCelObjCollection> cs(sets.size() + 1);  // the last one takes the named operations
+        std::vector<TCelObjCollection> cs(supportedSets().size() + 1);  // the last one takes the named operations
         for (auto &c : cs) {
             addRows(c, {bodyRow("A", 1e24, 3000, {1e6, 0, 0}), bodyRow("B", 3e24, 4000, {1e6 + 2e5, 1e3, 0})});
             for (int k = 0; k < n - 2; ++k)
@@ -235,21 +256,58 @@ TEST(IntegratorBits, ACollisionStopsEveryRunAtTheSameStepWithTheSamePair)
         EXPECT_EQ(std::pair(plainFirst, plainSecond), std::pair(int(first), int(second)));
         EXPECT_EQ(std::pair(first, second), std::pair(0, 1));
         expectSameState(named, plain);
-        for (size_t k = 0; k < sets.size(); ++k) {
-            SCOPED_TRACE("instruction set " + std::to_string(int(sets[k])));
-            IntegratorKernel kernel(sets[k]);
-            int steps = 0;
-            TCelObjCollection::StepsResult result;
-            while (!result.collided && steps < namedSteps) {
-                result = kernel.run(cs[k], TCelObjCollection::StepsPerTick);
-                steps += result.stepsDone;
-            }
-            EXPECT_TRUE(result.collided);
-            EXPECT_EQ(steps, namedSteps);
-            EXPECT_EQ(std::pair(result.collObj1, result.collObj2), std::pair(first, second));
-            expectSameState(cs[k], named);
-        }
+        expectEverySetStopsAt(cs, namedSteps, {first, second}, named);
     }
+}
+
+// The fourth-order integrator shares the force evaluation: every instruction set gives the same bits
+// there too, and RunSteps runs the widest.
+TEST_P(IntegratorBits, Symplectic4GivesTheSameBitsOnEveryInstructionSet)
+{
+    const int n = GetParam();
+    const unsigned seed = 99u + unsigned(n);
+    const auto sets = supportedSets();
+    std::vector<TCelObjCollection> cs(sets.size() + 1);  // the last one runs RunSteps
+    for (auto &c : cs) {
+        randomSystem(c, n, seed);
+        c.Integrator = IntegratorScheme::Symplectic4;
+    }
+    for (size_t k = 0; k < sets.size(); ++k) {
+        IntegratorKernel kernel(sets[k]);
+        for (int t = 0; t < 2; ++t)
+            ASSERT_EQ(kernel.run(cs[k], TCelObjCollection::StepsPerTick).stepsDone, TCelObjCollection::StepsPerTick);
+    }
+    for (int t = 0; t < 2; ++t)
+        ASSERT_FALSE(cs.back().RunSteps(TCelObjCollection::StepsPerTick).collided);
+    for (size_t k = 0; k < sets.size(); ++k) {
+        SCOPED_TRACE("instruction set " + std::to_string(int(sets[k])));
+        expectSameState(cs[k], cs.back());
+    }
+}
+
+// The collision test follows every step, at the positions the step ends with: a batch stops after the
+// first step after which CheckForCollision finds the pair, on every instruction set.
+TEST(IntegratorBits, Symplectic4StopsAfterTheFirstStepThatEndsInAnOverlap)
+{
+    std::vector<TCelObjCollection> cs(supportedSets().size() + 1);  // the last one steps one at a time
+    for (auto &c : cs) {
+        addRows(c, {bodyRow("A", 1e24, 3000, {1e6, 0, 0}), bodyRow("B", 3e24, 4000, {1e6 + 2e5, 1e3, 0}),
+                    bodyRow("C", 1e26, 1000, {3e7, -2e7, 0}), bodyRow("D", 1e26, 1000, {6e7, -2e7, 1e6}, {0, 3000, 0})});
+        c.Integrator = IntegratorScheme::Symplectic4;
+        // About 10000 steps until A and B meet.
+        c.DeltaT = 20;
+        c.Initialize(800, 600);
+    }
+    TCelObjCollection &single = cs.back();
+    int32_t first = -1, second = -1;
+    int steps = 0;
+    while (steps < 20 * TCelObjCollection::StepsPerTick && !single.CheckForCollision(first, second)) {
+        ASSERT_EQ(single.RunSteps(1).stepsDone, 1);
+        ++steps;
+    }
+    ASSERT_TRUE(single.CheckForCollision(first, second));
+    EXPECT_EQ(std::pair(first, second), std::pair(0, 1));
+    expectEverySetStopsAt(cs, steps, {first, second}, single);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(OrbitPreviewTest, TheEarthsPeriodIsAYearAndAnEscapeHasNone)
     TCelObjCollection escaping;
     ASSERT_TRUE(PrepareSimulation(request.input, request.setup, escaping).ok);
     EXPECT_EQ(BoundPeriod(escaping, 1), 0.0);
-    EXPECT_EQ(PreviewTicks(escaping, 1), std::min(EscapeTicks, PreviewTickBudget(2)));
+    EXPECT_EQ(PreviewTicks(escaping, 1), std::min(EscapeTicks, PreviewTickBudget(2, IntegratorScheme::Standard)));
 }
 
 // The preview is the run that OK would start: the same samples as the trails of that run, for about one
@@ -120,9 +120,14 @@ TEST_F(OrbitPreviewTest, ThePathsGrowWhileTheyAreComputed)
     }
 }
 
+// The fourth-order integrator's ticks cost four standard ones: it gets a quarter of the ticks.
 TEST(OrbitPreview, TheWorkStaysWithinItsBudgetForTenBodies)
 {
-    EXPECT_GE(PreviewTickBudget(2), EscapeTicks);
-    EXPECT_LT(PreviewTickBudget(10), PreviewTickBudget(3));
-    EXPECT_GE(PreviewTickBudget(100), 20);
+    constexpr auto standard = IntegratorScheme::Standard;
+    EXPECT_GE(PreviewTickBudget(2, standard), EscapeTicks);
+    EXPECT_LT(PreviewTickBudget(10, standard), PreviewTickBudget(3, standard));
+    EXPECT_GE(PreviewTickBudget(100, standard), 20);
+    for (size_t bodies : {2, 10})
+        EXPECT_NEAR(PreviewTickBudget(bodies, IntegratorScheme::Symplectic4), PreviewTickBudget(bodies, standard) / 4, 1)
+            << bodies << " bodies";
 }

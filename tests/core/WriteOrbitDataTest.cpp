@@ -1,3 +1,4 @@
+#include "core/EnergyError.h"
 #include "core/WriteOrbitData.h"
 #include "core/WriteRoutines.h"
 
@@ -100,6 +101,29 @@ TEST_F(WriteOrbitDataTest, EnergiesStoreKineticEnergyAndEndWithTheTotal)
     const double U = -c.G * (double(2e30f) * double(6e24f) / 1.5e11 + double(2e30f) * double(1.9e27f) / 7.8e11 +
                              double(6e24f) * double(1.9e27f) / std::hypot(1.5e11, 7.8e11));
     EXPECT_EQ(text[11], std::string(16, ' ') + FormatNumber(U, NumberLocale::point()));
+}
+
+// The energy error follows the total once the preparation has taken the start energy, its number in the
+// 17th character like every other.
+TEST_F(WriteOrbitDataTest, EnergyErrorFollowsTheTotalOnceThereIsAStartEnergy)
+{
+    c.Options.ShowEnergy = true;
+    ASSERT_EQ(lines().size(), 10u) << "no start energy, nothing to compare with";
+    TakeStartEnergy(c);
+    EXPECT_EQ(lines().back(), "Energy error    0");
+    const double before = TotalEnergy(c);
+    c.AllCelObj[1].v = c.AllCelObj[1].v * TMYPoint3D{1.001, 1.001, 1.001};
+    const double error = std::fabs(TotalEnergy(c) - before) / std::fabs(before);
+    ASSERT_GT(error, 1e-6);
+    const auto text = lines();
+    ASSERT_EQ(text.size(), 11u);
+    EXPECT_EQ(text[8], "TOTAL ENERGY (J)");
+    EXPECT_EQ(text[10], "Energy error    " + FormatNumber(error, NumberLocale::point()));
+    // A change made on purpose moves the start energy along: what was lost stays what it was.
+    const double beforeChange = TotalEnergy(c), lost = beforeChange - c.StartEnergy;
+    c.AllCelObj[2].v = {-14000, 0, 0};
+    CarryStartEnergy(c, beforeChange);
+    EXPECT_NEAR(TotalEnergy(c) - c.StartEnergy, lost, 1e-6 * std::fabs(lost));
 }
 
 TEST(OrbitDataPanelHeight, CutTenPixelsAboveTheViewportsBottom)

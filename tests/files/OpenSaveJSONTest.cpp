@@ -155,6 +155,7 @@ TEST(SimxFile, SavedFromAPreparedSimulationTakesTheLiveSettings)
     TSimulationData setup = setupIn(kPoint);
     setup.CelObjDataList[1].aShowIntermedPos = false;
     setup.SecondViewportCentralBody = 0;
+    setup.Integrator = IntegratorScheme::Symplectic4;
     PreparationInput input;
     input.bodies = setup.CelObjDataList;
     input.velCMx = "2.5";
@@ -171,6 +172,7 @@ TEST(SimxFile, SavedFromAPreparedSimulationTakesTheLiveSettings)
     EXPECT_EQ(r.data.VelCMx, "2.5");
     EXPECT_EQ(r.data.ScaleFactor, static_cast<float>(collection.ScaleFactor));
     EXPECT_EQ(r.data.DeltaT, collection.DeltaT);
+    EXPECT_EQ(r.data.Integrator, IntegratorScheme::Symplectic4) << "prepared with it, saved from the collection";
 }
 
 // The smallest valid document, with one body, that the cases below alter.
@@ -222,6 +224,34 @@ TEST(OpenSimxFile, AcceptsTheLooseFormsOfValues)
     EXPECT_EQ(r.data.DeltaT, 0.5);
     EXPECT_EQ(r.data.DeltaTConstant, 0.25);
     EXPECT_EQ(r.data.SecondViewportCentralBody, 0);
+}
+
+// "Integrator" is written for the fourth-order integrator only: a Standard set-up saves the file it
+// always did, and a file without the member (every older one) reads as Standard whatever the record held.
+TEST(SimxFile, TheIntegratorRoundTripsAndItsAbsenceMeansStandard)
+{
+    TempFolder folder;
+    for (const auto scheme : {IntegratorScheme::Standard, IntegratorScheme::Symplectic4}) {
+        TSimulationData original = setupIn(kPoint);
+        original.Integrator = scheme;
+        ASSERT_TRUE(SaveSimxFile(folder.file("i.simx"), original, kCamera, kPoint));
+        const std::string saved = TempFolder::read(folder.file("i.simx"));
+        const bool fourthOrder = scheme == IntegratorScheme::Symplectic4;
+        EXPECT_EQ(saved.find(R"("OrFracY":"0.75","SecondViewportTurning":true,"Integrator":"Symplectic4"}])") != std::string::npos, fourthOrder);
+        EXPECT_EQ(saved.find("Integrator") != std::string::npos, fourthOrder);
+        TSimulationData read;
+        read.Empty();
+        read.Integrator = fourthOrder ? IntegratorScheme::Standard : IntegratorScheme::Symplectic4;
+        CameraSettings camera;
+        ASSERT_TRUE(ReadSimxText(saved, "i.simx", camera, read, kPoint));
+        EXPECT_EQ(read.Integrator, scheme);
+    }
+    for (const auto &[text, scheme] : {std::pair{"standard", IntegratorScheme::Standard},
+                                       std::pair{"SYMPLECTIC4", IntegratorScheme::Symplectic4}}) {
+        const Read r = readText(minimalDocument("", std::string(R"(,"Integrator":")") + text + '"'));
+        ASSERT_TRUE(r.ok) << text;
+        EXPECT_EQ(r.data.Integrator, scheme) << "any letter case, as the other texts";
+    }
 }
 
 struct LiteralCase {
@@ -414,6 +444,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "the value \"99999999999\" of \"SecondViewportCentralBody\" is not a whole number."},
         FailureCase{"long text", replaced(doc, R"("dt":"1")", R"("dt":")" + std::string(100, '7') + "x\""),
                     "the value \"7777777777777777777777777777777777777777...\" of \"dt\" is not a valid number."},
+        FailureCase{"unknown integrator", minimalDocument("", R"(,"Integrator":"Euler")"),
+                    "the value \"Euler\" of \"Integrator\" is not Standard or Symplectic4."},
         FailureCase{"no camera", replaced(doc, R"(,"Camera":[{"d":"1","Phi":"0","Theta":"0"}])", ""),
                     "the member \"Camera\" is missing."}),
     NameFromWhat());

@@ -3,6 +3,7 @@
 #include "app/dialogs/ShownNumber.h"
 #include "app/simulation/SimulationControls.h"
 #include "core/DecimalText.h"
+#include "core/EnergyError.h"
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
 #include "core/SharedSettings.h"
@@ -63,8 +64,10 @@ bool applyG(ProgramState &state, const std::string &text)
     }
     // An unchanged G keeps the step constant, which the time-step buttons may have tuned.
     if (g != c.G) {
+        const double energyBefore = TotalEnergy(c);
         c.G = g;
         c.FindDeltaTConstant();
+        CarryStartEnergy(c, energyBefore);
     }
     return true;
 }
@@ -122,6 +125,7 @@ AdvancedOptionsForm AdvancedOptionsFormFor(const TCelObjCollection &c, bool fiel
     form.fieldOptionsEnabled = fieldOptionsEnabled;
     form.fieldLines = fieldOptionsEnabled && c.Options.ShowFieldLines;
     form.equipotentials = fieldOptionsEnabled && c.Options.ShowEquipots;
+    form.integrator = c.Integrator;
     return form;
 }
 
@@ -140,6 +144,7 @@ AdvancedOptionsOutcome ApplyAdvancedOptions(ProgramState &state, const AdvancedO
         SetOption(state, &TCollectionOptions::ShowFieldLines, chosen.fieldLines);
         SetOption(state, &TCollectionOptions::ShowEquipots, chosen.equipotentials);
     }
+    state.collection().Integrator = chosen.integrator;
     // Saving keeps what OK changed; an interval left as shown keeps the record's 0, the computed default.
     CopyChangedSettings(before, state.collection(), state.SimulationData);
     return outcome;

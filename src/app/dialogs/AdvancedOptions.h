@@ -28,6 +28,7 @@ struct AdvancedOptionsForm {
     bool fieldOptionsEnabled = true;      // the main window's "Field" box is enabled
     bool fieldLines = false;
     bool equipotentials = false;
+    IntegratorScheme integrator = IntegratorScheme::Standard;
 };
 
 // The dialog's content for the live collection. With the field options disabled their boxes show
@@ -50,7 +51,7 @@ struct AdvancedOptionsOutcome {
 // earlier one met: the connecting lines; the interval (refused, with its message, unless a number of at
 // least 1 s); G (refused unless a number above 0; a new G recomputes the constant time step); the arrow
 // correction (both arrow factors follow it, so each arrow carries it once); the bodies' periodic
-// positions and the first ten PeriodicPositionFlags; the field switches, unless disabled. A value whose
-// text the user left as shown keeps its exact old value; an interval left so stays out of the set-up
-// record, whose 0 asks for the computed default.
+// positions and the first ten PeriodicPositionFlags; the field switches, unless disabled; the integrator,
+// which the next tick runs. A value whose text the user left as shown keeps its exact old value; an
+// interval left so stays out of the set-up record, whose 0 asks for the computed default.
 AdvancedOptionsOutcome ApplyAdvancedOptions(ProgramState &state, const AdvancedOptionsForm &chosen);

@@ -6,6 +6,7 @@
 #include "input/ModalDialogs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -192,13 +193,15 @@ void TOptionsForm::FormCreate(const AdvancedOptionsForm &form)
     addPeriodicSection(rows, form);
     addArrowSection(rows, form);
     addGravitySection(rows, form);
+    addIntegratorSection(rows, form);
     addFieldSection(rows, form);
     addButtons(rows);
 
     // The style in force decides the controls' sizes; the dialog grows only when they need more room.
     ensurePolished();
     const QSize least = layout->minimumSize();
-    setFixedSize(std::max(Width, least.width()), std::max(GridPerDraw->height() + HeightBesideGrid, least.height()));
+    setFixedSize(std::max(Width, least.width()),
+                 std::max(GridPerDraw->height() + HeightBesideGrid + IntegratorSectionHeight, least.height()));
 }
 
 void TOptionsForm::addPeriodicSection(RowCursor &rows, const AdvancedOptionsForm &form)
@@ -262,6 +265,26 @@ void TOptionsForm::addGravitySection(RowCursor &rows, const AdvancedOptionsForm 
     rows.gap(15);
 }
 
+void TOptionsForm::addIntegratorSection(RowCursor &rows, const AdvancedOptionsForm &form)
+{
+    auto *title = header(tr("Integrator"), QStringLiteral("LabelIntegrator"));
+    IntegratorBox = new QComboBox;
+    IntegratorBox->setObjectName(QStringLiteral("IntegratorBox"));
+    IntegratorBox->addItems({tr("Standard (first order)"), tr("High accuracy (fourth order)")});
+    IntegratorBox->setCurrentIndex(static_cast<int>(form.integrator));
+    IntegratorBox->setAccessibleName(title->text());
+    title->setBuddy(IntegratorBox);
+    IntegratorBox->setToolTip(tr("How the motion is computed. High accuracy keeps the energy of eccentric orbits "
+                                 "and retraces the path exactly when the orbits are reversed; each step takes "
+                                 "about four times as long."));
+    rows.wide(title);
+    rows.gap(10);
+    rows.wide(IntegratorBox);
+    rows.gap(15);
+    rows.full(separator(QStringLiteral("Line5")));
+    rows.gap(15);
+}
+
 void TOptionsForm::addFieldSection(RowCursor &rows, const AdvancedOptionsForm &form)
 {
     Label7 = header(QStringLiteral("Gravitational Field"), QStringLiteral("Label7"));
@@ -314,6 +337,7 @@ AdvancedOptionsForm TOptionsForm::chosen() const
     form.fieldOptionsEnabled = m_fieldOptionsEnabled;
     form.fieldLines = CheckBox2->isChecked();
     form.equipotentials = CheckBox3->isChecked();
+    form.integrator = static_cast<IntegratorScheme>(IntegratorBox->currentIndex());
     return form;
 }
 

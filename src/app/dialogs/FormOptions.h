@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
@@ -12,7 +13,7 @@ class QPushButton;
 class QTableWidget;
 
 // The "Advanced Options" dialog: for which bodies periodic positions are drawn and how often, the lines
-// to the centre of mass, the arrow-length correction, G and the field view's lines. It shows the live
+// to the centre of mass, the arrow-length correction, G, the integrator and the field view's lines. It shows the live
 // collection's values and hands OK to ApplyAdvancedOptions. Made for one opening on the user-interface
 // thread; it frees itself when it closes. Plain widgets without colours of their own, so a style sheet
 // on the main window restyles every control.
@@ -21,6 +22,8 @@ class TOptionsForm : public QDialog {
 public:
     static constexpr int Width = 290;
     static constexpr int HeightBesideGrid = 465;
+    // The integrator's header, its box and their separator, below the gravitational constant.
+    static constexpr int IntegratorSectionHeight = 84;
     static constexpr int GridRowHeight = 26;
 
     // fieldOptionsEnabled: the main window's "Field" box is enabled.
@@ -30,6 +33,7 @@ public:
     QCheckBox *CheckBox1, *CheckBox2, *CheckBox3;
     QLineEdit *Edit1, *Edit2;
     QDoubleSpinBox *SpinBox1;
+    QComboBox *IntegratorBox;  // items in the order of IntegratorScheme
     QLabel *Label7;
     QPushButton *BtnOK, *BtnCancel;
     // Row i's box: periodic positions on for body i.
@@ -51,6 +55,7 @@ private:
     void addPeriodicSection(RowCursor &rows, const AdvancedOptionsForm &form);
     void addArrowSection(RowCursor &rows, const AdvancedOptionsForm &form);
     void addGravitySection(RowCursor &rows, const AdvancedOptionsForm &form);
+    void addIntegratorSection(RowCursor &rows, const AdvancedOptionsForm &form);
     void addFieldSection(RowCursor &rows, const AdvancedOptionsForm &form);
     void addButtons(RowCursor &rows);
     AdvancedOptionsForm chosen() const;

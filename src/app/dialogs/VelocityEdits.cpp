@@ -1,5 +1,6 @@
 #include "app/dialogs/VelocityEdits.h"
 
+#include "core/EnergyError.h"
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
 #include "core/WriteRoutines.h"
@@ -11,9 +12,11 @@ TMYPoint3D RelativeVelocity(const TCelObjCollection &c, size_t i, size_t j)
 
 void SetRelativeVelocity(TCelObjCollection &c, size_t i, size_t j, const TMYPoint3D &relative)
 {
+    const double energyBefore = TotalEnergy(c);
     c.AllCelObj[i].v = c.AllCelObj[j].v + relative;
     c.FindVelocityCenterOfMass();
     c.AdjustVelocitiesToVelocityCM();
+    CarryStartEnergy(c, energyBefore);
 }
 
 TVelArray SavedVelocitiesOf(const TCelObjCollection &c)
@@ -26,8 +29,10 @@ TVelArray SavedVelocitiesOf(const TCelObjCollection &c)
 
 void RestoreVelocities(TCelObjCollection &c, const TVelArray &saved)
 {
+    const double energyBefore = TotalEnergy(c);
     for (size_t i = 0; i < c.AllCelObj.size() && i < saved.size(); ++i)
         c.AllCelObj[i].v = saved[i];
+    CarryStartEnergy(c, energyBefore);
 }
 
 bool ChangeVelocitiesAllowed(const ProgramState &state)

@@ -49,11 +49,8 @@ void SetVariableTimeInterval(ProgramState &state, bool on)
 void SetOrbitsReversed(ProgramState &state, bool reversed)
 {
     TCelObjCollection &c = state.collection();
-    if (c.OrbitsReversed == reversed)
-        return;
-    c.OrbitsReversed = reversed;
-    for (auto &body : c.AllCelObj)
-        body.v = {-body.v.X, -body.v.Y, -body.v.Z};
+    if (c.OrbitsReversed != reversed)
+        c.ReverseOrbits();
 }
 
 namespace {

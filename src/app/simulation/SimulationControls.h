@@ -28,7 +28,7 @@ enum class DeltaTChange { Increase, Decrease };
 void ChangeDeltaT(ProgramState &state, DeltaTChange change);
 // Switches the variable step; switching it on shows the notice of what that means.
 void SetVariableTimeInterval(ProgramState &state, bool on);
-// Reverses every velocity; the displayed time counts down while reversed.
+// Reverses every velocity (TCelObjCollection::ReverseOrbits); the displayed time counts down while reversed.
 void SetOrbitsReversed(ProgramState &state, bool reversed);
 
 // Zooms in by 0.9 unless a body wider than half the view lies at least partly inside the window
