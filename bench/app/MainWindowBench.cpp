@@ -99,10 +99,20 @@ double threadCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// The Orbit Elements panel on with the benchmark's argument 1, off with 0.
+Program &programWithOrbitElements(const benchmark::State &state)
+{
+    Program &p = program();
+    QAction &orbitElements = *p.window.menus().MnOrbitElements;
+    if (orbitElements.isChecked() != (state.range(0) == 1))
+        orbitElements.trigger();
+    return p;
+}
+
 // One tick as the timer runs it (1500 steps, drawing, time and readout), then the widget painted at once.
 void BM_MainWindowTick(benchmark::State &state)
 {
-    Program &p = program();
+    Program &p = programWithOrbitElements(state);
     ViewportWidget *view = p.page.view();
     double tickMs = 0, paintMs = 0, tickCpuMs = 0, paintCpuMs = 0;
     for (auto _ : state) {
@@ -124,7 +134,7 @@ void BM_MainWindowTick(benchmark::State &state)
     state.counters["paint_cpu_ms"] = paintCpuMs / n;
     state.counters["ticks_per_s"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_MainWindowTick)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_MainWindowTick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The stepping alone: the same ten bodies, 1500 steps and the display positions, no drawing.
 void BM_SteppingOnly(benchmark::State &state)
@@ -138,7 +148,7 @@ BENCHMARK(BM_SteppingOnly)->Unit(benchmark::kMillisecond)->Iterations(300);
 // The real pace: the 10 ms timer and the event loop for two seconds, the window repainting as it does.
 void BM_TimerPace(benchmark::State &state)
 {
-    Program &p = program();
+    Program &p = programWithOrbitElements(state);
     for (auto _ : state) {
         int ticks = 0;
         const auto connection = QObject::connect(&p.window.runControl(), &RunControl::ticked, [&] { ++ticks; });
@@ -153,6 +163,6 @@ void BM_TimerPace(benchmark::State &state)
         state.counters["ticks_per_s"] = ticks / (clock.elapsed() / 1000.0);
     }
 }
-BENCHMARK(BM_TimerPace)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TimerPace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

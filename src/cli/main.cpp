@@ -1,5 +1,6 @@
 #include "cli/CliSimulation.h"
 #include "cli/ConvertCommand.h"
+#include "cli/OrbitsCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/RunCommand.h"
 #include "core/MessageSink.h"
@@ -26,6 +27,18 @@ constexpr const char *helpText =
     "      --reverse-at K negates every velocity after tick K, as Reverse Orbits does, so the ticks\n"
     "      after it run back: with the file's \"Integrator\" \"Symplectic4\" the row of tick K + j\n"
     "      then matches the row of tick K - j up to rounding, but for time_s, which goes on counting.\n"
+    "  orbits FILE [--ticks N] [--csv OUT]\n"
+    "      Prepares FILE as run does, runs N ticks (default 0) and writes the orbit elements of every\n"
+    "      body that has a primary as CSV to OUT, or to standard output without --csv, one row per body:\n"
+    "      body,primary,a_km,e,period_s,periapsis_km,apoapsis_km,inclination_deg,state.\n"
+    "      A body's primary is, among the other bodies at least as heavy (of equal masses the earlier\n"
+    "      row), the nearest one to which its two-body energy is negative; a body bound to none escapes\n"
+    "      from the heaviest of them. The elements are those of the two-body orbit about the primary\n"
+    "      with mu = G (m + m_primary): semi-major axis (negative on a hyperbola), eccentricity, period,\n"
+    "      periapsis and apoapsis distances, inclination to the xy-plane; state is bound or escaping.\n"
+    "      A field is empty where an element has no value (no period or apoapsis while escaping, no\n"
+    "      semi-major axis on a parabola, no inclination without angular momentum). Numbers use \".\"\n"
+    "      and full double precision. A collision ends the run; the elements are those it left.\n"
     "  convert OLD.sim NEW.simx\n"
     "      Reads a simulation file and writes it in the current .simx format, with a new simulation's\n"
     "      settings where the old file has none. NEW must not name OLD.\n"
@@ -74,6 +87,8 @@ int main(int argc, char **argv)
     }
     if (command == "run")
         return RunRunCommand(rest);
+    if (command == "orbits")
+        return RunOrbitsCommand(rest);
     if (command == "convert")
         return RunConvertCommand(rest);
     if (command == "render")

@@ -6,6 +6,7 @@ void TSimulationData::Empty()
     ScaleFactor = 0.0f;
     DeltaT = 0.0;
     SecondViewport = false;
+    SecondViewportTurning = false;
     VelCMx = VelCMy = VelCMz = "0";
     G = DefaultG;
     OrFrac = {0.5f, 0.5f};

@@ -84,6 +84,7 @@ public:
     bool SecondViewport = false;
     int32_t SecondViewportCentralBody = 0;
     float SecondViewportScale = 0.0f;  // m; 0 means ScaleFactor is used
+    bool SecondViewportTurning = false;  // the second view turns with its central body's primary
     TPointF OrFrac;  // screen place of the world origin, as fractions of width and height
     IntegratorScheme Integrator = IntegratorScheme::Standard;
 

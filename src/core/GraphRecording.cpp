@@ -23,6 +23,21 @@ void CreateAxisData(TCelObjCollection &c)
     }
 }
 
+std::vector<std::pair<size_t, size_t>> RecordedDistancePairs(size_t bodyCount)
+{
+    if (bodyCount == 3)
+        return {{0, 1}, {0, 2}, {1, 2}};
+    if (bodyCount >= 2)
+        return {{0, 1}};
+    return {};
+}
+
+const TAxisData &DistanceSeries(const TCelObjCollection &c, size_t place)
+{
+    const TAxisData *series[] = {&c.AxisDataDist12, &c.AxisDataDist13, &c.AxisDataDist23};
+    return *series[place];
+}
+
 void SaveAxisData(TCelObjCollection &c)
 {
     c.AxisDataTime.AddData(c.Time);

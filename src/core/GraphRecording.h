@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // The time series the four graphs plot, recorded once per timer tick while graphs are on: the time, each
 // body's speed (m/s), acceleration (m/s^2) and kinetic energy (J), the potential and total energy of the
@@ -25,6 +27,11 @@ void CreateAxisData(TCelObjCollection &collection);
 // Adds one sample to every series, without allocating. The tick calls it after its batch of steps,
 // also when a collision ended the batch early.
 void SaveAxisData(TCelObjCollection &collection);
+
+// The pairs of bodies whose distance the graphs record, in their order: 1-2 with two bodies or more, 1-3
+// and 2-3 with exactly three; DistanceSeries gives the series of the pair at that place.
+std::vector<std::pair<size_t, size_t>> RecordedDistancePairs(size_t bodyCount);
+const TAxisData &DistanceSeries(const TCelObjCollection &collection, size_t place);
 
 // The drawer's "Graphs" check box for a set-up of bodyCount bodies: graphs exist for at most three
 // bodies, so above that the box is disabled and unchecked; otherwise it keeps the user's choice.

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <type_traits>
 
-// The eleven settings that the set-up record (TSimulationData), the live collection (TCelObjCollection)
+// The twelve settings that the set-up record (TSimulationData), the live collection (TCelObjCollection)
 // and a .simx file share by name, with the collection's types: the time step and its constant, the scale,
-// G, the arrow correction, the periodic-drawing interval, the second view's switch, central body and
-// scale, the origin's place on screen, and the integrator. Whatever copies or compares them between
+// G, the arrow correction, the periodic-drawing interval, the second view's switch, central body,
+// scale and turning, the origin's place on screen, and the integrator. Whatever copies or compares them between
 // records names them here, once.
 struct SharedSettings {
     double DeltaT = 0.0;                // s
@@ -20,11 +20,12 @@ struct SharedSettings {
     bool SecondViewport = false;
     int32_t SecondViewportCentralBody = 0;
     float SecondViewportScale = 0.0f;   // m
+    bool SecondViewportTurning = false;  // the second view turns with its central body's primary
     TPointF OrFrac;                     // fractions of the view's width and height
     IntegratorScheme Integrator = IntegratorScheme::Standard;
 };
 
-// Calls visit(records.Setting...) for each of the eleven settings, the records' members side by side.
+// Calls visit(records.Setting...) for each of the twelve settings, the records' members side by side.
 template <typename Visit, typename... Records>
 void ForEachSharedSetting(Visit visit, Records &...records)
 {
@@ -37,6 +38,7 @@ void ForEachSharedSetting(Visit visit, Records &...records)
     visit(records.SecondViewport...);
     visit(records.SecondViewportCentralBody...);
     visit(records.SecondViewportScale...);
+    visit(records.SecondViewportTurning...);
     visit(records.OrFrac...);
     visit(records.Integrator...);
 }

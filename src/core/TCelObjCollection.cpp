@@ -151,6 +151,19 @@ TMYPoint3D TCelObjCollection::viewOrigin(int32_t CentralBodyNr) const
     return CentralBodyNr == -1 ? CMObj.PosCM : AllCelObj[CentralBodyNr].NewPos;
 }
 
+bool TCelObjCollection::turnsWithPrimary(int32_t CentralBodyNr) const
+{
+    return CentralBodyNr >= 0 && FramePrimary >= 0 && FramePrimary != CentralBodyNr &&
+           size_t(FramePrimary) < AllCelObj.size() && size_t(CentralBodyNr) < AllCelObj.size();
+}
+
+FrameTurn TCelObjCollection::viewTurn(int32_t CentralBodyNr) const
+{
+    if (!turnsWithPrimary(CentralBodyNr))
+        return {};
+    return FrameTurn::along(AllCelObj[size_t(CentralBodyNr)].NewPos - AllCelObj[size_t(FramePrimary)].NewPos);
+}
+
 void TCelObjCollection::TransformPositionsToCentralBodyRelative(int32_t CentralBodyNr)
 {
     for (auto &body : AllCelObj)
@@ -161,13 +174,14 @@ void TCelObjCollection::TransformPositionsToCentralBodyRelative(int32_t CentralB
 void TCelObjCollection::storeDisplayPositions(int32_t CentralBodyNr)
 {
     const TMYPoint3D origin = viewOrigin(CentralBodyNr);
+    const FrameTurn turn = viewTurn(CentralBodyNr);
     const TMYPoint3D drift = CMObj.VelCM * Time;
     for (auto &body : AllCelObj) {
-        body.PosRelToCentralBody = (body.NewPos - origin) + drift;
+        body.PosRelToCentralBody = turn(body.NewPos - origin) + drift;
         body.PositionStorage.WriteToArray(body.PosRelToCentralBody);
         ++body.TrailSamplesOfTick;
     }
-    CMObj.PosRelToCentralBody = (CMObj.PosCM - origin) + drift;
+    CMObj.PosRelToCentralBody = turn(CMObj.PosCM - origin) + drift;
 }
 
 bool TCelObjCollection::MarkerMoves() const { return CentralCelObj != -1 || CMObj.VelCM.Length() > 0.0; }

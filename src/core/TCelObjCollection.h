@@ -7,6 +7,7 @@
 #include "core/TCelObj2D.h"
 #include "core/TCenterMassObj.h"
 #include "core/TMYPoint3D.h"
+#include "core/TurningFrame.h"
 
 #include <cstdint>
 #include <memory>
@@ -46,7 +47,11 @@ public:
     bool SecondViewport = false;
     float SecondViewportScale = 0.0f;  // m
     int32_t SecondViewportCentralBody = 0;
+    bool SecondViewportTurning = false;  // the second view turns with its central body's primary
     int32_t CentralCelObj = -1;  // -1: the view origin is the centre of mass
+    // The view turns so that the line from this body to the central body keeps pointing along +x
+    // (TurningFrame.h); -1, or a central body that is this one or the centre of mass: it does not turn.
+    int32_t FramePrimary = -1;
     TCenterMassObj CMObj;
     TMYPoint3D vCM;  // m/s, removed from all bodies at initialisation
     TCollectionOptions Options;
@@ -76,7 +81,8 @@ public:
     void FindVelocityCenterOfMass();
     void AdjustVelocitiesToVelocityCM();
     bool OnlyMovementInXYPlane() const;
-    // Display positions relative to the view origin plus the drift VelCM x Time; records one trail sample.
+    // Display positions relative to the view origin, turned with FramePrimary, plus the drift VelCM x Time;
+    // records one trail sample.
     void TransformPositionsToCentralBodyRelative(int32_t CentralBodyNr);
     // The same after a batch of steps whose points are in path (this collection's or, for the copies of
     // the second view, the main one's): before its end sample each trail gets the points where the body's
@@ -134,6 +140,9 @@ public:
 private:
     TMYPoint3D accelerationOf(size_t i) const;
     TMYPoint3D viewOrigin(int32_t CentralBodyNr) const;
+    bool turnsWithPrimary(int32_t CentralBodyNr) const;
+    // The view's turn at the end of the last step.
+    FrameTurn viewTurn(int32_t CentralBodyNr) const;
     // Stores every body's display position at the end of a tick, counting it in TrailSamplesOfTick.
     void storeDisplayPositions(int32_t CentralBodyNr);
     // Stores where body i's path in the view turned within the batch; returns how many points it stored.

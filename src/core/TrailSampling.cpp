@@ -41,11 +41,15 @@ int32_t TCelObjCollection::storeTurns(size_t i, int32_t CentralBodyNr, const Bat
     if (trail.NrItems == 0)
         return 0;
     // Display position at point p of the batch, as storeDisplayPositions forms the end's.
+    const bool turning = turnsWithPrimary(CentralBodyNr);
     const auto at = [&](size_t p) {
         const TMYPoint3D origin = CentralBodyNr == -1 ? CMObj.PosCM : path.position(p, size_t(CentralBodyNr));
-        return (path.position(p, i) - origin) + CMObj.VelCM * (Time - path.timeBeforeEnd(p));
+        const FrameTurn turn =
+            turning ? FrameTurn::along(origin - path.position(p, size_t(FramePrimary))) : FrameTurn();
+        return turn(path.position(p, i) - origin) + CMObj.VelCM * (Time - path.timeBeforeEnd(p));
     };
-    const TMYPoint3D end = (AllCelObj[i].NewPos - viewOrigin(CentralBodyNr)) + CMObj.VelCM * Time;
+    const FrameTurn endTurn = viewTurn(CentralBodyNr);
+    const TMYPoint3D end = endTurn(AllCelObj[i].NewPos - viewOrigin(CentralBodyNr)) + CMObj.VelCM * Time;
     TMYPoint3D previous = trail.Newest(0);
     TMYPoint3D direction;  // of the path where the last kept point lies
     int32_t kept = 0;

@@ -59,6 +59,8 @@ ordered_json addInfoObject(const SimxContent &c, NumberLocale locale)
     info["SecondViewportScale"] = number(s.SecondViewportScale);
     info["OrFracX"] = number(s.OrFrac.X);
     info["OrFracY"] = number(s.OrFrac.Y);
+    if (s.SecondViewportTurning)
+        info[SimxKeys::SecondViewportTurning] = true;
     // Only the other integrator is written: a Standard set-up saves exactly the file it always did.
     if (s.Integrator != IntegratorScheme::Standard)
         info[SimxKeys::IntegratorKey] = SimxKeys::IntegratorTexts[static_cast<size_t>(s.Integrator)];

@@ -58,6 +58,9 @@ inline constexpr std::array<BodyText, 10> BodyTexts{{
     {"ImageScale", &TCelObjData::aImageScale},
 }};
 
+// "AddInfo"'s member for the second view's turning with its central body's primary; written only when it
+// turns, so that a file without it is the file it always was.
+inline constexpr const char *SecondViewportTurning = "SecondViewportTurning";
 // "AddInfo"'s "Integrator", by IntegratorScheme; a file without it runs the Standard step.
 inline constexpr const char *IntegratorKey = "Integrator";
 inline constexpr std::array<const char *, 2> IntegratorTexts{"Standard", "Symplectic4"};

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 using nlohmann::ordered_json;
 
@@ -210,7 +211,23 @@ void readAddInfo(const MemberReader &m, TSimulationData &data)
                           : IntegratorScheme::Standard;
 }
 
-void readDocument(const std::string &bytes, CameraSettings &camera, TSimulationData &data, NumberLocale locale)
+// A member older files lack: without it the second view does not turn. Holding nonsense it is read as
+// absent and the file opens all the same, with a note of what was wrong for the user.
+void readSecondViewportTurning(const MemberReader &m, TSimulationData &data, std::vector<std::string> &notes)
+{
+    data.SecondViewportTurning = false;
+    if (!m.has(SimxKeys::SecondViewportTurning))
+        return;
+    try {
+        data.SecondViewportTurning = m.boolean(SimxKeys::SecondViewportTurning);
+    } catch (const SimxError &e) {
+        notes.push_back(std::string(e.what()) + " The second viewport does not turn with the primary.");
+    }
+}
+
+// Reads the whole document; what a member older files lack held wrongly is added to notes.
+void readDocument(const std::string &bytes, CameraSettings &camera, TSimulationData &data, NumberLocale locale,
+                  std::vector<std::string> &notes)
 {
     std::string_view text(bytes);
     if (text.starts_with("\xEF\xBB\xBF"))
@@ -225,7 +242,9 @@ void readDocument(const std::string &bytes, CameraSettings &camera, TSimulationD
     const MemberReader options(firstObject(doc, "Options"), locale);
     for (const auto &s : SimxKeys::Options)
         data.Options.*s.field = options.boolean(s.key);
-    readAddInfo(MemberReader(firstObject(doc, "AddInfo"), locale), data);
+    const MemberReader addInfo(firstObject(doc, "AddInfo"), locale);
+    readAddInfo(addInfo, data);
+    readSecondViewportTurning(addInfo, data, notes);
     const MemberReader cam(firstObject(doc, "Camera"), locale);
     camera.d = cam.single("d");
     camera.Phi = cam.single("Phi");
@@ -238,7 +257,10 @@ bool ReadSimxText(const std::string &bytes, const std::string &fileName, CameraS
                   TSimulationData &SimulationData, NumberLocale locale)
 {
     try {
-        readDocument(bytes, Camera, SimulationData, locale);
+        std::vector<std::string> notes;
+        readDocument(bytes, Camera, SimulationData, locale, notes);
+        for (const std::string &note : notes)
+            InfoWarningDialog("The file " + fileName + " opens, but " + note);
         return true;
     } catch (const SimxError &e) {
         InfoErrorDialog("The file " + fileName + " is not a valid simulation file: " + e.what());

@@ -1,6 +1,7 @@
 #include "graphs/GraphsRect.h"
 
 #include "core/GraphRecording.h"
+#include "core/TimeUnits.h"
 #include "graphs/MyCharts.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,27 @@ std::array<QRect, 4> ChartPlaces(QSize area)
     const int w = std::max(0, area.width() / 2 - 12);
     const int h = std::max(0, area.height() / 2 - 12);
     return {QRect(8, 8, w, h), QRect(w + 16, 8, w, h), QRect(8, h + 16, w, h), QRect(w + 16, h + 16, w, h)};
+}
+
+TimeUnit ChartTimeUnit(const TCelObjCollection &c)
+{
+    if (c.Options.TimeFormatSeconds)
+        return TimeUnit::Seconds;
+    const TAxisData &time = c.AxisDataTime;
+    return DaysOrYearsFor(time.NrItems > 0 ? time.ArrayOfData[size_t(time.NrItems - 1)] : 0.0);
+}
+
+QString TimeAxisTitle(TimeUnit unit)
+{
+    switch (unit) {
+    case TimeUnit::Days:
+        return QCoreApplication::translate("GraphsRect", "Time (days)");
+    case TimeUnit::Years:
+        return QCoreApplication::translate("GraphsRect", "Time (years)");
+    case TimeUnit::Seconds:
+        break;
+    }
+    return QStringLiteral("Time (s)");
 }
 
 GraphsRect::GraphsRect(NumberLocale locale, QWidget *parent)
@@ -109,10 +131,13 @@ void GraphsRect::DrawAllGraphs(const TCelObjCollection &c)
         distances.push_back({time, &c.AxisDataDist13});
         distances.push_back({time, &c.AxisDataDist23});
     }
-    speedChart()->DrawGraphs(speeds);
-    distanceChart()->DrawGraphs(distances);
-    accelerationChart()->DrawGraphs(accelerations);
-    energyChart()->DrawGraphs(energies);
+    const TimeUnit unit = ChartTimeUnit(c);
+    for (TMyChart *chart : m_charts)
+        chart->BottomAxisText = TimeAxisTitle(unit);
+    speedChart()->DrawGraphs(speeds, SecondsPer(unit));
+    distanceChart()->DrawGraphs(distances, SecondsPer(unit));
+    accelerationChart()->DrawGraphs(accelerations, SecondsPer(unit));
+    energyChart()->DrawGraphs(energies, SecondsPer(unit));
 }
 
 void GraphsRect::repaintCharts()

@@ -2,6 +2,7 @@
 
 #include "core/NumberLocale.h"
 #include "core/TCelObjCollection.h"
+#include "core/TimeUnits.h"
 
 #include <QImage>
 #include <QRect>
@@ -17,6 +18,11 @@ class TMyChart;
 // equal charts of (width / 2 - 12) x (height / 2 - 12) pixels, 8 pixels from the edges and each other.
 std::array<QRect, 4> ChartPlaces(QSize area);
 
+// The unit the charts' time axis counts in: seconds with "Time in Seconds" on, otherwise days up to a
+// recording of two years and years beyond; and the axis title that names it ("Time (s)" for seconds).
+TimeUnit ChartTimeUnit(const TCelObjCollection &collection);
+QString TimeAxisTitle(TimeUnit unit);
+
 // The Graphs tab's area: the four charts of a run with graphs, laid out after its own size. The main window
 // creates the charts at OK (CreateCharts), fills them when a run stops (DrawAllGraphs) and repaints them when
 // the tab is clicked. UI thread only; it reads the recorded series only in DrawAllGraphs, which is called
@@ -28,8 +34,8 @@ public:
     // At OK with graphs on: replaces the charts by empty ones for these bodies (their names and colours) and
     // (re)creates the collection's series with room for 5000 samples.
     void CreateCharts(TCelObjCollection &collection);
-    // When a run stops or a collision stops it: shows every series recorded since CreateCharts and fits the
-    // axes. Does nothing unless the charts were created for these bodies.
+    // When a run stops or a collision stops it: shows every series recorded since CreateCharts against the
+    // time in ChartTimeUnit and fits the axes. Does nothing unless the charts were created for these bodies.
     void DrawAllGraphs(const TCelObjCollection &collection);
     // The Graphs tab was clicked.
     void repaintCharts();

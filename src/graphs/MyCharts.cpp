@@ -24,14 +24,17 @@ QColor lineColourOn(const QColor &ground, const QColor &colour)
     return QColor::fromRgba(ShadeForContrast(opaque, ground.rgba(), MinLineContrast));
 }
 
-// The points of one series, extending the extremes by its times and values.
-QList<QPointF> pointsOf(const SeriesSamples &samples, DataExtremes &times, DataExtremes &values)
+// The points of one series, extending the extremes by its times (in units of secondsPerTimeUnit) and values.
+QList<QPointF> pointsOf(const SeriesSamples &samples, double secondsPerTimeUnit, DataExtremes &times,
+                        DataExtremes &values)
 {
     const int n = std::min(samples.X->NrItems, samples.Y->NrItems);
     QList<QPointF> points;
     points.reserve(n);
     for (int i = 0; i < n; ++i) {
-        const double t = samples.X->ArrayOfData[i];
+        // Seconds stay the recorded doubles themselves.
+        const double t = secondsPerTimeUnit == 1.0 ? samples.X->ArrayOfData[i]
+                                                   : samples.X->ArrayOfData[i] / secondsPerTimeUnit;
         const double value = samples.Y->ArrayOfData[i];
         points.append({t, value});
         times.add(t);
@@ -132,13 +135,13 @@ QList<TMySeries *> TMyChart::mySeries() const
     return all;
 }
 
-void TMyChart::DrawGraphs(const std::vector<SeriesSamples> &samples)
+void TMyChart::DrawGraphs(const std::vector<SeriesSamples> &samples, double secondsPerTimeUnit)
 {
     const size_t count = std::min<size_t>(samples.size(), chart()->series().size());
     DataExtremes times, values;
     m_points.clear();
     for (size_t i = 0; i < count; ++i)
-        m_points.push_back(pointsOf(samples[i], times, values));
+        m_points.push_back(pointsOf(samples[i], secondsPerTimeUnit, times, values));
     for (TMySeries *series : mySeries())
         series->clear();
     fitAxes(times, values);

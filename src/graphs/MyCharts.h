@@ -57,8 +57,9 @@ public:
 
     QList<TMySeries *> mySeries() const;
     // Shows samples[i] in series i, replacing what they showed, and fits both axes to the values (see
-    // ChartAxes.h). Reads the arrays once, so call it only while nothing records into them.
-    void DrawGraphs(const std::vector<SeriesSamples> &samples);
+    // ChartAxes.h); the times are shown in units of secondsPerTimeUnit seconds. Reads the arrays once, so call
+    // it only while nothing records into them.
+    void DrawGraphs(const std::vector<SeriesSamples> &samples, double secondsPerTimeUnit = 1.0);
 
     AxisRange leftRange() const { return m_left.range; }
     AxisRange timeRange() const { return m_time.range; }

@@ -1,6 +1,7 @@
 #include "render/SecondViewport2D.h"
 
 #include "core/MathRoutines.h"
+#include "core/OrbitElements.h"
 #include "render/DrawtoScreen.h"
 
 #include <algorithm>
@@ -17,6 +18,13 @@ int32_t CentralCelObjFor(int choice, size_t bodyCount)
     if (choice < 1 || size_t(choice) > bodyCount)
         return -1;
     return choice - 1;
+}
+
+int32_t FramePrimaryFor(const TCelObjCollection &main, int32_t centralBody)
+{
+    if (!main.SecondViewportTurning || centralBody < 0 || size_t(centralBody) >= main.AllCelObj.size())
+        return -1;
+    return PrimaryOf(main.AllCelObj, size_t(centralBody), main.G).primary;
 }
 
 TCelObj2D CopyOfCelObj(const TCelObj2D &aCelObj)
@@ -61,6 +69,7 @@ void InitializeViewport(TViewport2D &FirstViewport, TViewport2D &SecondViewport,
         second.CMObj.Visible = true;
     }
     main.SecondViewportCentralBody = second.CentralCelObj;
+    second.FramePrimary = FramePrimaryFor(main, second.CentralCelObj);
     // A scale of 0 stands for the main one; a prepared simulation has replaced it already.
     second.ScaleFactor = main.SecondViewportScale > 0.0f ? double(main.SecondViewportScale) : main.ScaleFactor;
     second.WidthViewPort2D = SecondViewport.width();

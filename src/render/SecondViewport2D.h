@@ -19,6 +19,11 @@
 // row k. Returns the body index, or -1 for the centre of mass, also for a choice that names no body.
 int32_t CentralCelObjFor(int choice, size_t bodyCount);
 
+// The body the second view turns with (its collection's FramePrimary): with SecondViewportTurning, the
+// central body's primary as the orbit elements choose it from the main bodies now; -1 (no turn) otherwise,
+// for the centre of mass, and for a central body without a primary (the heaviest body).
+int32_t FramePrimaryFor(const TCelObjCollection &main, int32_t centralBody);
+
 // A copy of a main body for the second view: name, colour, mass, radius, position, screen position and
 // picture scale. It is never the central body and leaves no periodic stamps.
 TCelObj2D CopyOfCelObj(const TCelObj2D &aCelObj);
@@ -28,8 +33,8 @@ void CopyDataFromFirstViewport(const TViewport2D &FirstViewport, TViewport2D &Se
 
 // Rebuilds the second collection from the main one for the chosen central body: the copies, the
 // switches shown there (axes, stars, trails, centre of mass), the marker at the main centre of mass, the
-// background colour and the second scale. The centre of mass as central body always shows its marker.
-// Writes the choice into the main SecondViewportCentralBody.
+// background colour, the second scale and the turn. The centre of mass as central body always shows its
+// marker. Writes the choice into the main SecondViewportCentralBody.
 void InitializeViewport(TViewport2D &FirstViewport, TViewport2D &SecondViewport, int centralBodyChoice);
 
 // Copies each main body's NewPos and PrevPos into its copy.

@@ -2,6 +2,7 @@
 
 #include "core/ColourContrast.h"
 #include "core/DecimalText.h"
+#include "core/TimeUnits.h"
 #include "render/DrawingScene.h"
 #include "render/GradientCircle.h"
 #include "render/ProgramData.h"
@@ -66,8 +67,7 @@ std::string TimeText(double DisplayedTime, bool TimeFormatSeconds, NumberLocale 
             return FixedText(DisplayedTime, 0, sep) + " s";
         return shortScientific(DisplayedTime, 5, 3, sep) + " s";
     }
-    constexpr double year = 3.15576e7;  // s, 365.25 days
-    const double q = DisplayedTime / year;
+    const double q = DisplayedTime / SecondsPerYear;
     const double years = std::trunc(q);
     const double days = (q - years) * 365.25;
     const std::string yearText = std::fabs(years) < 1e7 ? FixedText(years, 0, sep) : shortScientific(years, 7, 1, sep);

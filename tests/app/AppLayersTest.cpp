@@ -73,7 +73,7 @@ const std::map<std::string, int> layers = {
     {"simulation", 1}, {"files", 1},
     {"activities", 2}, {"dialogs", 2},  {"export", 2},   {"field", 2},    {"graphs", 2},
     {"help", 2},       {"secondvp", 2}, {"smallwindows", 2}, {"speech", 2}, {"update", 2},
-    {"history", 2},    {"viewtools", 2},
+    {"history", 2},    {"orbits", 2},   {"viewtools", 2},
     {"window", 3},
 };
 

@@ -7,7 +7,6 @@
 #include "app/export/PictureExport.h"
 #include "app/field/FieldPanel.h"
 #include "app/field/FieldTabControl.h"
-#include "app/services/ClipboardService.h"
 #include "app/services/PagePrintService.h"
 #include "app/window/MainMenus.h"
 #include "app/window/ParametersDrawer.h"
@@ -53,14 +52,6 @@ private:
     QString m_file;
     QPageSize m_page;
     QPageLayout::Orientation m_orientation;
-};
-
-class RecordingClipboard : public ClipboardService {
-public:
-    RecordingClipboard() { install(this); }
-    ~RecordingClipboard() override { install(nullptr); }
-    void putImage(const QImage &picture) override { pictures.push_back(picture); }
-    std::vector<QImage> pictures;
 };
 
 QString tool(const QString &program, const QStringList &arguments)

@@ -119,6 +119,20 @@ TEST_F(FileCommandsTest, FourBodiesLeaveGraphsOffAndALostCentralBodyFallsBackToT
     EXPECT_EQ(ControlsFromSetup(state).centralBodyIndex, 0);
 }
 
+// The file's choice shows in the box, and what the box says is what the next OK runs and saves.
+TEST_F(FileCommandsTest, TurningWithThePrimaryGoesFromTheFileToTheBoxAndFromTheBoxToTheRun)
+{
+    state.SimulationData.CelObjDataList = sunAndEarth();
+    state.SimulationData.SecondViewportTurning = true;
+    SetupControls shown = ControlsFromSetup(state);
+    EXPECT_TRUE(shown.turnWithPrimary);
+    ASSERT_TRUE(prepare(sunAndEarth(), shown));
+    EXPECT_TRUE(state.collection().SecondViewportTurning);
+    shown.turnWithPrimary = false;
+    ASSERT_TRUE(prepare(sunAndEarth(), shown));
+    EXPECT_FALSE(state.collection().SecondViewportTurning);
+}
+
 TEST_F(FileCommandsTest, AFilesCameraAngleBeyondTheAngleBoxShowsAsItsNearestEnd)
 {
     for (const auto &[phi, degrees] : {std::pair{0.7853982f, 45}, {1e30f, 90}, {2.0f, 90}, {-3.0f, 0}, {NAN, 0}}) {

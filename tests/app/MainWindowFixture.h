@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/services/ClipboardService.h"
 #include "app/services/FileDialogService.h"
+#include "app/simulation/RunControl.h"
 #include "app/services/UserFolders.h"
 #include "app/state/ProgramState.h"
 #include "app/window/SimulationPage.h"
@@ -10,6 +12,7 @@
 #include "../files/TempFolder.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -31,6 +34,17 @@ public:
     std::vector<std::pair<QString, QString>> asked;  // filter, initial path
 };
 
+// Keeps what the program puts on the clipboard, in the desktop's clipboard's place.
+class RecordingClipboard : public ClipboardService {
+public:
+    RecordingClipboard() { install(this); }
+    ~RecordingClipboard() override { install(nullptr); }
+    void putImage(const QImage &picture) override { pictures.push_back(picture); }
+    void putText(const QString &text) override { texts.push_back(text); }
+    std::vector<QImage> pictures;
+    QStringList texts;
+};
+
 // The window's Simulation page and its tabs, as found on screen.
 inline SimulationPage &pageOf(TForm1 &window) { return *window.findChild<SimulationPage *>(); }
 inline QTabWidget &tabsOf(TForm1 &window) { return *window.findChild<QTabWidget *>(QStringLiteral("TabControl1")); }
@@ -47,6 +61,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     SimulationPage &simulationPage() { return pageOf(*window); }
+    // Starts the run, runs that many ticks at once without waiting for the timer, and stops it.
+    void stepTicks(int ticks)
+    {
+        RunControl &run = window->runControl();
+        run.ActionStartStopExecute();
+        for (int k = 0; k < ticks; ++k)
+            run.RunSimulation();
+        run.ActionStartStopExecute();
+    }
     QTabWidget &tabs() { return tabsOf(*window); }
     QString tempPath(const QString &name) const { return root() + QLatin1Char('/') + name; }
     QString root() const { return QString::fromStdString(temp.path().string()); }

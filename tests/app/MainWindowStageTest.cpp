@@ -53,6 +53,8 @@ const std::map<QString, const char *> entries = {
     {"Copy Simulation Window", "oooXoXo"},
     {"Copy Graphs", "ooXXooo"},
     {"Copy Gravitational Field", "ooXXoXo"},
+    {"Export Data...", "oooooXo"},  // once the graphs hold a sample
+    {"Copy Data", "oooooXo"},
     {"Exit", "XXXXoXX"},
     {"Edit", "XXXXXXX"},
     {"Undo", "ooXXoXX"},  // once the grid has been changed since New or Open
@@ -72,6 +74,7 @@ const std::map<QString, const char *> entries = {
     {"Names", "XXXXXXX"},
     {"Marks as Dots", "XXXXXXX"},
     {"Clear Trails", "oooXXXo"},
+    {"Orbit Elements", "XXXXXXX"},
     {"Miscellaneous", "XXXXXXX"},
     {"Time in Seconds", "XXXXXXX"},
     {"Variable Time Interval", "XXXXXXX"},
@@ -114,6 +117,7 @@ const std::vector<std::tuple<const char *, const char *, Probe>> controls = {
     {"drawer button", "XXXXoXX", [](TForm1 &w) { return pageOf(w).drawerButton()->isEnabled(); }},
     {"readout shown", "oooXXXo", [](TForm1 &w) { return pageOf(w).readout()->isVisible(); }},
     {"readout title shown", "oooXXXo", [](TForm1 &w) { return pageOf(w).readoutTitle()->isVisible(); }},
+    {"orbit elements shown", "oooXXXo", [](TForm1 &w) { return pageOf(w).orbitElementsPanel()->isVisible(); }},
     {"Graphs tab shown", "ooXXXXo", [](TForm1 &w) { return tabsOf(w).isTabVisible(TForm1::TabGraphs); }},
     {"Graphs tab usable", "ooXXoXo", [](TForm1 &w) { return tabUsable(w, TForm1::TabGraphs); }},
     {"field tab shown", "ooXXXXo", [](TForm1 &w) { return tabsOf(w).isTabVisible(TForm1::TabField); }},
@@ -148,6 +152,8 @@ protected:
     void reach(Column column)
     {
         start();
+        // Ticked from the start, so that the panel's row shows where the stage lets it show.
+        window->menus().MnOrbitElements->trigger();
         switch (column) {
         case New:
             break;

@@ -44,14 +44,6 @@ protected:
     }
     TFormSecondVP *secondWindow() { return window->secondViewport().window(); }
     TViewport2D &secondViewport() { return secondWindow()->viewport(); }
-    void runTicks(int ticks)
-    {
-        RunControl &run = window->runControl();
-        run.ActionStartStopExecute();
-        for (int k = 0; k < ticks; ++k)
-            run.RunSimulation();
-        run.ActionStartStopExecute();
-    }
     QPointF viewCentre() { return {secondViewport().width() / 2.0, secondViewport().height() / 2.0}; }
     // The stored trail of a copy in the second view.
     int storedTrail(int body) { return secondViewport().MyCelObjCollection.AllCelObj[size_t(body)].PositionStorage.NrItems; }
@@ -87,11 +79,11 @@ TEST_F(SecondViewportTest, SeenFromEarthTheEarthStaysInTheMiddleWhileTheSunCircl
     const TViewport2D &main = window->state().MainViewport;
     EXPECT_EQ(form.size(), QSize(int(std::nearbyint(main.width() / 3)), int(std::nearbyint(main.height() / 2.5))));
 
-    runTicks(40);
+    stepTicks(40);
     EXPECT_LT(distance(centreOfBody(1), viewCentre()), 1.0);
     const double sunDistance = distance(centreOfBody(0), viewCentre());
     EXPECT_GT(sunDistance, 10.0);
-    runTicks(40);
+    stepTicks(40);
     EXPECT_LT(distance(centreOfBody(1), viewCentre()), 1.0);
     EXPECT_NEAR(distance(centreOfBody(0), viewCentre()), sunDistance, 0.05 * sunDistance) << "a circle around the Earth";
 
@@ -103,6 +95,29 @@ TEST_F(SecondViewportTest, SeenFromEarthTheEarthStaysInTheMiddleWhileTheSunCircl
     const QPointF before = centreOfBody(0);
     simulationPage().controlPanel()->SpinBox1->setValue(60);
     EXPECT_NE(centreOfBody(0), before);
+    EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+TEST_F(SecondViewportTest, TurningWithTheEarthKeepsTheSunInPlaceAndTheChoiceIsSaved)
+{
+    start();
+    open(kExample);
+    drawer().turnWithPrimaryBox()->click();
+    showFrom(Earth);
+    stepTicks(40);
+    const QPointF sun = centreOfBody(0);
+    EXPECT_GT(distance(sun, viewCentre()), 10.0);
+    EXPECT_LT(sun.x(), viewCentre().x()) << "the primary on the left of the central body";
+    stepTicks(40);
+    EXPECT_LT(distance(centreOfBody(0), sun), 1.0) << "the Sun-Earth line stays put";
+
+    const QString saved = tempPath(QStringLiteral("Turning.simx"));
+    dialogs.answers << saved;
+    window->menus().ActionSave->trigger();
+    window->menus().ActionNewSim->trigger();
+    EXPECT_FALSE(drawer().turnWithPrimaryBox()->isChecked());
+    open(saved);
+    EXPECT_TRUE(drawer().turnWithPrimaryBox()->isChecked());
     EXPECT_TRUE(sink.messages.empty()) << sink.only();
 }
 
@@ -139,7 +154,7 @@ TEST_F(SecondViewportTest, AVisitToAnotherTabKeepsTheTrailsWhichFollowTheRunWhil
     open(kExample);
     showFrom(Earth);
     constexpr int Sun = 0;
-    runTicks(30);
+    stepTicks(30);
     const int stored = storedTrail(Sun);
     const int drawn = yellowPixels();
     ASSERT_GT(drawn, 50) << "the Sun's trail around the Earth";

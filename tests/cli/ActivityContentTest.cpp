@@ -9,7 +9,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <regex>
 
 namespace {
@@ -76,15 +78,29 @@ TEST_P(ActivityRun, RunsWithoutCollisionAndMeasuresWhatItsPageStates)
     ASSERT_EQ(csv.rows.size(), static_cast<size_t>(ticks));
     const PeriodicMarks marks = periodicMarks(TempFolder::read(installed(a, ".simx").string()));
 
+    // The orbits where the run ends, for the element figures: after the listed ticks and after all of them.
+    std::map<size_t, OrbitTable> orbitsAfter;
+    const auto orbits = [&](size_t ticks) -> const OrbitTable & {
+        if (!orbitsAfter.contains(ticks)) {
+            const Outcome o = runCli("orbits " + quoted(installed(a, ".simx").string()) + " --ticks " +
+                                     std::to_string(ticks));
+            EXPECT_EQ(o.status, 0) << o.err;
+            orbitsAfter[ticks] = parseOrbits(o.out);
+        }
+        return orbitsAfter[ticks];
+    };
+
     const std::vector<PageFigure> figures = pageFigures(TempFolder::read(installed(a, ".html").string()));
     ASSERT_FALSE(figures.empty()) << a.name << " states no figure about its simulation";
     for (const PageFigure &f : figures) {
-        SCOPED_TRACE(f.measure + " of " + f.column + ": " + f.text + " " + f.unit);
+        SCOPED_TRACE(f.measure + " of " + f.body + " " + f.column + ": " + f.text + " " + f.unit);
         const double stated = std::stod(f.text) * unitSize(f.unit);
         const double tolerance = halfUnitOfLastDigit(f.text) * unitSize(f.unit) * (1 + 1e-12);
         for (const size_t rows : {static_cast<size_t>(a.ticks), csv.rows.size()}) {
             SCOPED_TRACE(std::to_string(rows) + " ticks");
-            EXPECT_NEAR(measuredFigure(f, csv, rows, marks), stated, tolerance);
+            const double measured = f.measure == "element" ? measuredElement(f, orbits(rows))
+                                                           : measuredFigure(f, csv, rows, marks);
+            EXPECT_NEAR(measured, stated, tolerance);
             if (f.measure == "dots")
                 expectRegularDots(f, marks, csv, rows);
         }
@@ -132,6 +148,24 @@ INSTANTIATE_TEST_SUITE_P(Installed, ActivityRun, ::testing::ValuesIn(listedActiv
                              std::replace(name.begin(), name.end(), '/', '_');
                              return name;
                          });
+
+// The swing of a figure's column under a faster ripple: the mean over one ripple turns where the swing does.
+TEST(PageFigures, ASmoothedPeriodIsTheSlowSwingsUnderItsRipples)
+{
+    Csv csv;
+    csv.header = {"time_s", "x"};
+    for (int k = 0; k < 2000; ++k) {
+        const double t = k * 86400.0, days = k;
+        csv.rows.push_back({t, std::sin(2 * std::numbers::pi * days / 700) + 0.3 * std::sin(2 * std::numbers::pi * days / 30)});
+    }
+    PageFigure f;
+    f.measure = "period";
+    f.column = "x";
+    EXPECT_GT(std::fabs(measuredFigure(f, csv, csv.rows.size(), {}) - 700 * 86400.0), 100 * 86400.0)
+        << "unsmoothed, the ripples' turning points count";
+    f.smoothDays = 30;
+    EXPECT_NEAR(measuredFigure(f, csv, csv.rows.size(), {}), 700 * 86400.0, 2 * 86400.0);
+}
 
 TEST(PageFigures, AFigureIsGoodToHalfAUnitInItsLastSignificantDigit)
 {

@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr double astronomicalUnitKm = 1.495978707e8;
+constexpr double yearSeconds = 365.25 * 86400.0;
+
 std::string attribute(const std::string &tag, const std::string &name)
 {
     const std::regex pattern(name + "=\"([^\"]*)\"");
@@ -95,13 +98,24 @@ double extreme(const std::vector<double> &y, bool smallest)
     return curvature != 0.0 ? b - (a - c) * (a - c) / (8 * curvature) : b;
 }
 
+// Whether y[i] is the largest (or smallest) value within half a span of its time either side: a turning point
+// of the swing, not of a wiggle on it. A span of 0 takes every turning point.
+bool extremeAround(const std::vector<double> &t, const std::vector<double> &y, size_t i, bool largest, double span)
+{
+    for (size_t k = 0; k < y.size(); ++k)
+        if (std::fabs(t[k] - t[i]) <= span / 2 && (largest ? y[k] > y[i] : y[k] < y[i]))
+            return false;
+    return true;
+}
+
 // Times of the turning points of a series, each refined by the parabola through it and its neighbours.
-std::vector<double> turningTimes(const std::vector<double> &t, const std::vector<double> &y)
+std::vector<double> turningTimes(const std::vector<double> &t, const std::vector<double> &y, double span)
 {
     std::vector<double> times;
     for (size_t i = 1; i + 1 < y.size(); ++i) {
         const double a = y[i - 1], b = y[i], c = y[i + 1];
-        if (!((b < a && b <= c) || (b > a && b >= c)))
+        const bool minimum = b < a && b <= c, maximum = b > a && b >= c;
+        if (!(minimum || maximum) || (span > 0.0 && !extremeAround(t, y, i, maximum, span)))
             continue;
         const double curvature = a - 2 * b + c;
         const double offset = curvature != 0.0 ? 0.5 * (a - c) / curvature : 0.0;
@@ -127,10 +141,32 @@ double valueAt(const std::vector<double> &t, const std::vector<double> &y, doubl
     return y[i - 1] + (y[i] - y[i - 1]) * (when - t[i - 1]) / (t[i] - t[i - 1]);
 }
 
-// Minima and maxima alternate half a period apart in a symmetric swing.
-double period(const std::vector<double> &t, const std::vector<double> &y)
+// The mean of y over the given time around each sample, where that time lies wholly within the run: the
+// slow swing a faster ripple rides on. The times are cut to the samples kept.
+void smooth(std::vector<double> &t, std::vector<double> &y, double seconds)
 {
-    const std::vector<double> turns = turningTimes(t, y);
+    std::vector<double> times, means;
+    size_t begin = 0, end = 0;
+    double sum = 0.0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] - t.front() < seconds / 2 || t.back() - t[i] < seconds / 2)
+            continue;
+        for (; end < t.size() && t[end] < t[i] + seconds / 2; ++end)
+            sum += y[end];
+        for (; t[begin] < t[i] - seconds / 2; ++begin)
+            sum -= y[begin];
+        times.push_back(t[i]);
+        means.push_back(sum / static_cast<double>(end - begin));
+    }
+    t = times;
+    y = means;
+}
+
+// Minima and maxima alternate half a period apart in a symmetric swing; turning points less than span apart
+// are one.
+double period(const std::vector<double> &t, const std::vector<double> &y, double span)
+{
+    const std::vector<double> turns = turningTimes(t, y, span);
     return turns.size() < 2 ? NAN : 2 * (turns.back() - turns.front()) / static_cast<double>(turns.size() - 1);
 }
 
@@ -161,9 +197,10 @@ std::vector<PageFigure> pageFigures(const std::string &html)
     for (auto it = std::sregex_iterator(html.begin(), html.end(), span); it != std::sregex_iterator(); ++it) {
         const std::string tag = (*it)[1].str();
         figures.push_back({attribute(tag, "data-measure"), attribute(tag, "data-column"),
-                           attribute(tag, "data-unit"), attribute(tag, "data-speeds"), (*it)[2].str(),
-                           number(attribute(tag, "data-time-days")), number(attribute(tag, "data-from-days")),
-                           number(attribute(tag, "data-until-days"))});
+                           attribute(tag, "data-unit"), attribute(tag, "data-speeds"), attribute(tag, "data-body"),
+                           (*it)[2].str(), number(attribute(tag, "data-time-days")),
+                           number(attribute(tag, "data-from-days")), number(attribute(tag, "data-until-days")),
+                           number(attribute(tag, "data-smooth-days"))});
     }
     return figures;
 }
@@ -171,8 +208,8 @@ std::vector<PageFigure> pageFigures(const std::string &html)
 double unitSize(const std::string &unit)
 {
     static const std::map<std::string, double> sizes{
-        {"km", 1.0},   {"Mkm", 1e6},     {"m/s", 1.0},                {"km/s", 1e3},
-        {"h", 3600.0}, {"d", 86400.0},   {"yr", 365.25 * 86400.0},    {"deg", 1.0}};
+        {"km", 1.0},   {"Mkm", 1e6},     {"AU", astronomicalUnitKm},  {"m/s", 1.0},      {"km/s", 1e3},
+        {"h", 3600.0}, {"d", 86400.0},   {"yr", yearSeconds},         {"deg", 1.0},      {"1", 1.0}};
     const auto it = sizes.find(unit);
     EXPECT_NE(it, sizes.end()) << "unknown unit " << unit;
     return it == sizes.end() ? NAN : it->second;
@@ -218,7 +255,9 @@ double measuredFigure(const PageFigure &f, const Csv &csv, size_t rows, const Pe
     if (f.measure == "dots")
         return meanSpacing(periodicMomentTimes(marks, csv, rows));
     const Rows w = window(f, csv, rows);
-    const std::vector<double> t = plainColumn(csv, "time_s", w), y = column(csv, f.column, w);
+    std::vector<double> t = plainColumn(csv, "time_s", w), y = column(csv, f.column, w);
+    if (f.smoothDays > 0.0)
+        smooth(t, y, f.smoothDays * 86400.0);
     if (y.empty())
         return NAN;
     if (f.measure == "min" || f.measure == "max")
@@ -226,11 +265,48 @@ double measuredFigure(const PageFigure &f, const Csv &csv, size_t rows, const Pe
     if (f.measure == "mean")
         return mean(y);
     if (f.measure == "period")
-        return period(t, y);
+        return period(t, y, f.smoothDays * 86400.0);
     if (f.measure == "at")
         return valueAt(t, y, f.timeDays * 86400.0);
     if (f.measure == "turn")
         return turn(f, csv, w, y);
     ADD_FAILURE() << "unknown measure " << f.measure;
     return NAN;
+}
+
+OrbitTable parseOrbits(const std::string &text)
+{
+    OrbitTable table;
+    std::istringstream lines(text);
+    std::vector<std::string> header;
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream parts(line + ",");
+        for (std::string field; std::getline(parts, field, ',');)
+            fields.push_back(field);
+        if (header.empty()) {
+            header = fields;
+            continue;
+        }
+        EXPECT_EQ(fields.size(), header.size()) << line;
+        for (size_t k = 0; k < std::min(fields.size(), header.size()); ++k)
+            table[fields[0]][header[k]] = fields[k];
+    }
+    return table;
+}
+
+double measuredElement(const PageFigure &f, const OrbitTable &orbits)
+{
+    const auto row = orbits.find(f.body);
+    EXPECT_NE(row, orbits.end()) << "no orbit of " << f.body;
+    if (row == orbits.end())
+        return NAN;
+    const auto value = [&](const std::string &column) {
+        const auto it = row->second.find(column);
+        EXPECT_TRUE(it != row->second.end() && !it->second.empty()) << f.body << " has no " << column;
+        return it == row->second.end() || it->second.empty() ? NAN : std::stod(it->second);
+    };
+    if (f.column == "kepler")
+        return std::pow(value("period_s") / yearSeconds, 2) / std::pow(value("a_km") / astronomicalUnitKm, 3);
+    return value(f.column);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -263,13 +264,19 @@ TEST(ZentavoCliRun, ReverseAtRetracesTheTicksBeforeIt)
     EXPECT_GT(csv.at(2 * k - 1, "time_s"), csv.at(tickK, "time_s")) << "the simulated time goes on counting";
 }
 
-TEST(ZentavoCliRun, CollisionEndsAfterTheRowOfItsTick)
+// The Earth at rest 2 million km from the Sun: it falls straight in and they collide.
+std::string fallingEarth(const TempFolder &folder)
 {
-    TempFolder folder;
     std::string falling = replaced(sunEarth(), R"("VelY":"29780")", R"("VelY":"0")");
     falling = replaced(falling, R"("PosX":"1.496E8")", R"("PosX":"2E6")");
     TempFolder::write(folder.file("fall.simx"), falling);
-    const Outcome o = runCli("run " + quoted(folder.file("fall.simx")) + " --ticks 100000");
+    return quoted(folder.file("fall.simx"));
+}
+
+TEST(ZentavoCliRun, CollisionEndsAfterTheRowOfItsTick)
+{
+    TempFolder folder;
+    const Outcome o = runCli("run " + fallingEarth(folder) + " --ticks 100000");
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "Sun and Earth have collided! Simulation stopped.\n");
     const Csv csv = parseCsv(o.out);
@@ -287,6 +294,99 @@ TEST(ZentavoCliRun, QuotesNamesThatWouldBreakTheColumns)
     EXPECT_EQ(o.out.substr(0, o.out.find('\n')),
               R"(time_s,"Sun, ""Sol""_speed_mps","Sun, ""Sol""_acc_mps2","Sun, ""Sol""_kinetic_J",)"
               R"(Earth_speed_mps,Earth_acc_mps2,Earth_kinetic_J,potential_J,total_J,"distance_Sun, ""Sol""_Earth_km")");
+}
+
+// The orbits table as rows of texts, the header first; names hold no comma here.
+std::vector<std::vector<std::string>> orbitRows(const std::string &text)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        size_t start = 0;
+        for (size_t comma = line.find(','); ; comma = line.find(',', start)) {
+            fields.push_back(line.substr(start, comma - start));
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// A number field as the shortest text of its double: it reads back to a double that prints the same.
+double exactField(const std::string &text)
+{
+    size_t used = 0;
+    const double x = std::stod(text, &used);
+    EXPECT_EQ(used, text.size()) << text;
+    char shortest[32];
+    const auto end = std::to_chars(shortest, shortest + sizeof shortest, x).ptr;
+    EXPECT_EQ(std::string(shortest, end), text);
+    return x;
+}
+
+TEST(ZentavoCliOrbits, OneRowPerBodyWithAPrimaryInFullPrecision)
+{
+    const std::string file = quoted((dataFolder / "SunEarthMoon.simx").string());
+    const Outcome o = runCli("orbits " + file);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    const auto rows = orbitRows(o.out);
+    ASSERT_EQ(rows.size(), 3u) << o.out;
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"body", "primary", "a_km", "e", "period_s", "periapsis_km",
+                                                  "apoapsis_km", "inclination_deg", "state"}));
+    EXPECT_EQ(rows[1][0] + " " + rows[1][1] + " " + rows[1][8], "Earth Sun bound");
+    EXPECT_EQ(rows[2][0] + " " + rows[2][1] + " " + rows[2][8], "Moon Earth bound");
+    // The Earth starts at 1.496E8 km with 29780 m/s: nearly a circle of a year.
+    EXPECT_NEAR(exactField(rows[1][2]), 1.496e8, 0.01 * 1.496e8);
+    EXPECT_NEAR(exactField(rows[1][4]) / 86400, 365.25, 0.02 * 365.25);
+    EXPECT_LE(exactField(rows[1][5]), 1.496e8 + 1);
+    EXPECT_NEAR(exactField(rows[1][7]), 0.0, 1e-9);
+    // The Moon's 90 m/s out of the plane beside its 1022 m/s tilts its orbit by atan(90 / 1022).
+    EXPECT_NEAR(exactField(rows[2][7]), std::atan(90.0 / 1022.0) * 180 / 3.141592653589793, 1e-6);
+
+    TempFolder folder;
+    const Outcome later = runCli("orbits " + file + " --ticks 30 --csv " + quoted(folder.file("o.csv")));
+    ASSERT_EQ(later.status, 0) << later.err;
+    EXPECT_EQ(later.out, "");
+    const auto laterRows = orbitRows(TempFolder::read(folder.file("o.csv")));
+    ASSERT_EQ(laterRows.size(), 3u);
+    EXPECT_NE(laterRows[2][2], rows[2][2]) << "the Moon's orbit, disturbed by the Sun, has changed in 30 ticks";
+}
+
+TEST(ZentavoCliOrbits, EscapingBodiesLeaveTheirPeriodEmptyAndALoneBodyHasNoRow)
+{
+    TempFolder folder;
+    TempFolder::write(folder.file("fast.simx"), replaced(sunEarth(), R"("VelY":"29780")", R"("VelY":"50000")"));
+    const auto rows = orbitRows(runCli("orbits " + quoted(folder.file("fast.simx"))).out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][8], "escaping");
+    EXPECT_LT(exactField(rows[1][2]), 0.0) << "a hyperbola's semi-major axis";
+    EXPECT_GT(exactField(rows[1][3]), 1.0);
+    EXPECT_EQ(rows[1][4], "");
+    EXPECT_EQ(rows[1][6], "");
+
+    std::string lone = sunEarth();
+    const auto earth = lone.find(R"(,{"Name":"Earth")");
+    lone.erase(earth, lone.find('}', earth) + 1 - earth);
+    TempFolder::write(folder.file("lone.simx"), lone);
+    const Outcome o = runCli("orbits " + quoted(folder.file("lone.simx")) + " --ticks 2");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(orbitRows(o.out).size(), 1u) << o.out;
+}
+
+TEST(ZentavoCliOrbits, ACollisionEndsTheRunWithTheElementsItLeft)
+{
+    TempFolder folder;
+    const Outcome o = runCli("orbits " + fallingEarth(folder) + " --ticks 100000");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "Sun and Earth have collided! Simulation stopped.\n");
+    const auto rows = orbitRows(o.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][7], "") << "falling straight in: no angular momentum, no inclination";
+    EXPECT_EQ(o.out.find("nan"), std::string::npos);
 }
 
 struct RefusalCase {
@@ -340,7 +440,9 @@ TEST(ZentavoCli, RefusesBadArguments)
     const std::string file = quoted((dataFolder / "SunEarth.simx").string());
     for (const std::string &arguments : {std::string("run"), "run " + file + " --ticks x", "run " + file + " --ticks",
                                          "run " + file + " --reverse-at -1", "run " + file + " --reverse-at",
-                                         "run " + file + " extra", std::string("fly"), std::string(""),
+                                         "run " + file + " extra", std::string("orbits"),
+                                         "orbits " + file + " --ticks -1", "orbits " + file + " --reverse-at 1",
+                                         std::string("fly"), std::string(""),
                                          std::string("run missing.SIMX"), std::string("convert only-one.sim")}) {
         const Outcome o = runCli(arguments);
         EXPECT_EQ(o.status, 2) << arguments;
@@ -409,7 +511,8 @@ TEST(ZentavoCli, HelpNamesEveryCommand)
 {
     const Outcome o = runCli("--help");
     EXPECT_EQ(o.status, 0);
-    for (const char *usage : {"run FILE [--ticks N] [--reverse-at K] [--csv OUT]", "convert OLD.sim NEW.simx",
+    for (const char *usage : {"run FILE [--ticks N] [--reverse-at K] [--csv OUT]", "orbits FILE [--ticks N] [--csv OUT]",
+                              "convert OLD.sim NEW.simx",
                               "render FILE [--ticks N] [--size WxH] [--angle DEG] [--png OUT]"})
         EXPECT_NE(o.out.find(usage), std::string::npos) << usage;
 }

@@ -1,6 +1,7 @@
 #include "CoreTestSupport.h"
 #include "RecordingSink.h"
 
+#include "core/EnergyError.h"
 #include "core/RunLoop.h"
 #include "core/SimulationPreparation.h"
 
@@ -203,6 +204,23 @@ TEST_F(PrepareSimulationTest, AcceptsASoundSetUpAndRecordsTheFirstTrailSample)
     EXPECT_EQ(collection.AllCelObj[1].PositionStorage.NrItems, 1);
     expectRunsFinite(result);
     EXPECT_EQ(collection.AllCelObj[1].PositionStorage.NrItems, 4);
+}
+
+// The energy error compares with the energy the preparation left: none yet, then what the steps lost,
+// small for a year of the Earth; a set-up whose energy is zero has nothing to compare with.
+TEST_F(PrepareSimulationTest, EnergyErrorCountsFromThePreparation)
+{
+    ASSERT_TRUE(prepare({bodyRow("Sun", 1.989e30, 696000, {0, 0, 0}),
+                         bodyRow("Earth", 5.972e24, 6371, {1.496e8, 0, 0}, {0, 29780, 0})})
+                    .ok);
+    EXPECT_EQ(EnergyError(collection), 0.0);
+    for (int tick = 0; tick < 400; ++tick)
+        RunTick(collection);
+    ASSERT_TRUE(EnergyError(collection));
+    EXPECT_GT(*EnergyError(collection), 0.0);
+    EXPECT_LT(*EnergyError(collection), 1e-6);
+    collection.StartEnergy = 0.0;
+    EXPECT_FALSE(EnergyError(collection));
 }
 
 // Two bodies approach at 1 m per step and touch when 300.5 m apart: after step 700 they are 300 m apart.

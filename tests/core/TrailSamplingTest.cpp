@@ -162,3 +162,36 @@ TEST(BatchPath, NotesEveryFifteenthStepBeforeTheLastOrTheCollision)
     EXPECT_EQ(path.points(), 2u);
     EXPECT_EQ(path.timeBeforeEnd(1), 0.5);
 }
+
+// Seen from the Moon in a frame that turns with the Earth-Moon line, the Earth stays on the -x axis at the
+// Moon's distance at every point its trail keeps, although in the frame that does not turn it goes round.
+TEST(TurningFrame, TheLineFromThePrimaryKeepsItsDirectionAtEveryStoredPoint)
+{
+    TCelObjCollection c;
+    addRows(c, earthAndMoon());
+    c.DeltaT = 60;  // 25 hours a tick: the line turns by 15 degrees, so the trails keep points in between
+    c.Initialize(800, 600);
+    c.FramePrimary = 0;
+    const int32_t moon = 1;
+    c.CentralCelObj = moon;
+    c.TransformPositionsToCentralBodyRelative(moon);
+    for (int tick = 0; tick < 30; ++tick)
+        RunTick(c);
+    const TPosArray &earthTrail = c.AllCelObj[0].PositionStorage;
+    // Points of a batch left unturned would look to the trail like an Earth going round, and be kept off
+    // the axis.
+    ASSERT_GE(earthTrail.NrItems, 31);
+    for (int32_t k = 0; k < earthTrail.NrItems; ++k) {
+        const TMYPoint3D p = earthTrail.Newest(k);
+        EXPECT_NEAR(p.Y, 0.0, 1e-6 * 363300e3) << k;
+        EXPECT_NEAR(p.X, -363300e3, 0.01 * 363300e3) << k;  // the orbit is not quite round
+    }
+    EXPECT_EQ(c.AllCelObj[moon].PosRelToCentralBody, TMYPoint3D{});
+
+    // The centre of mass, or a central body that is its own primary, does not turn the view.
+    for (const int32_t central : {-1, 0}) {
+        c.TransformPositionsToCentralBodyRelative(central);
+        const TMYPoint3D plain = c.AllCelObj[1].NewPos - (central == -1 ? c.CMObj.PosCM : c.AllCelObj[0].NewPos);
+        EXPECT_EQ(c.AllCelObj[1].PosRelToCentralBody, plain);
+    }
+}

@@ -57,6 +57,7 @@ TSimulationData setupIn(NumberLocale locale)
     d.SecondViewport = true;
     d.SecondViewportCentralBody = 1;
     d.SecondViewportScale = 3e9f;
+    d.SecondViewportTurning = true;
     d.OrFrac = {0.25f, 0.75f};
     return d;
 }
@@ -102,6 +103,7 @@ TEST_P(SimxRoundTrip, KeepsEveryBodyTextVerbatimAndTheSettings)
     EXPECT_EQ(r.data.SecondViewport, true);
     EXPECT_EQ(r.data.SecondViewportCentralBody, 1);
     EXPECT_EQ(r.data.SecondViewportScale, original.SecondViewportScale);
+    EXPECT_TRUE(r.data.SecondViewportTurning);
     EXPECT_EQ(r.data.OrFrac, original.OrFrac);
     EXPECT_EQ(r.camera.d, kCamera.d);
     EXPECT_EQ(r.camera.Phi, kCamera.Phi);
@@ -291,7 +293,7 @@ TEST(SimxFile, TheIntegratorRoundTripsAndItsAbsenceMeansStandard)
         ASSERT_TRUE(SaveSimxFile(folder.file("i.simx"), original, kCamera, kPoint));
         const std::string saved = TempFolder::read(folder.file("i.simx"));
         const bool fourthOrder = scheme == IntegratorScheme::Symplectic4;
-        EXPECT_EQ(saved.find(R"("OrFracY":"0.75","Integrator":"Symplectic4"}])") != std::string::npos, fourthOrder);
+        EXPECT_EQ(saved.find(R"("OrFracY":"0.75","SecondViewportTurning":true,"Integrator":"Symplectic4"}])") != std::string::npos, fourthOrder);
         EXPECT_EQ(saved.find("Integrator") != std::string::npos, fourthOrder);
         TSimulationData read;
         read.Empty();
@@ -383,6 +385,43 @@ TEST(OpenSimxFile, SecondViewBodyThatNamesNoBodyBecomesTheCentreOfMass)
                                          std::string(R"("SecondViewportCentralBody":")") + index + "\""));
         ASSERT_TRUE(r.ok) << index;
         EXPECT_EQ(r.data.SecondViewportCentralBody, -1) << index;
+    }
+}
+
+// The second view's turning is a member older files lack: without it the view does not turn; holding
+// nonsense, the file opens all the same as one without it and says what was wrong.
+TEST(OpenSimxFile, SecondViewTurningAbsentTrueOrNonsense)
+{
+    const std::string noTurning = minimalDocument();
+    const std::string key = R"("SecondViewportTurning":)";
+    const struct {
+        std::string value;
+        bool turning;
+        std::string warning;
+    } cases[] = {{"", false, ""},
+                 {"true", true, ""},
+                 {R"("TRUE")", true, ""},
+                 {"false", false, ""},
+                 {R"("yes")", false, R"(the value "yes" of "SecondViewportTurning" is not true or false.)"},
+                 {"[1]", false, R"(the member "SecondViewportTurning" is not a text.)"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string text = c.value.empty() ? noTurning : minimalDocument("", "," + key + c.value);
+        Read r;
+        r.data.SecondViewportTurning = true;  // an earlier file's: reading replaces it
+        RecordingSink sink;
+        r.ok = ReadSimxText(text, "s.simx", r.camera, r.data, kPoint);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.data.SecondViewportTurning, c.turning);
+        EXPECT_EQ(r.data.SecondViewportScale, 0.0f) << "the rest of the file is read";
+        if (c.warning.empty()) {
+            EXPECT_TRUE(sink.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].kind, MessageSink::Kind::Warning);
+        EXPECT_EQ(sink.messages[0].text, "The file s.simx opens, but " + c.warning +
+                                             " The second viewport does not turn with the primary.");
     }
 }
 

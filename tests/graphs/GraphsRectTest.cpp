@@ -52,8 +52,10 @@ protected:
         graphs.show();
     }
 
+    // Times count in seconds, as "Time in Seconds" (on for a new simulation) has them, unless a test says.
     void create(const std::vector<BodyLook> &bodies)
     {
+        c.Options.TimeFormatSeconds = true;
         c.AllCelObj.clear();
         for (size_t i = 0; i < bodies.size(); ++i) {
             TCelObj2D &body = c.AllCelObj.emplace_back(bodies[i].name, bodies[i].colour);
@@ -159,6 +161,30 @@ TEST_F(GraphsRectTest, AxesFitTheDataWithTheZeroLineInView)
     const TMyChart *energy = graphs.energyChart();
     EXPECT_DOUBLE_EQ(energy->leftRange().minimum, 1.2 * c.AxisDataPotEnergy.ArrayOfData[0]);
     EXPECT_DOUBLE_EQ(energy->leftRange().maximum, 1.2 * c.AxisDataTotalEnergy.ArrayOfData[1]);
+}
+
+// Without "Time in Seconds" the time axis counts days, and years once the recording spans two of them; the
+// values along it are the recorded times in that unit.
+TEST_F(GraphsRectTest, WithoutSecondsTheTimeAxisCountsDaysOrYears)
+{
+    create({{"Sun", Yellow}, {"Earth", Blue}});
+    c.Options.TimeFormatSeconds = false;
+    record({10, 20}, 86400 * 300);
+    graphs.DrawAllGraphs(c);
+    EXPECT_EQ(graphs.speedChart()->BottomAxisText, "Time (days)");
+    EXPECT_EQ(graphs.energyChart()->BottomAxisText, "Time (days)");
+    EXPECT_EQ(graphs.speedChart()->mySeries().at(0)->at(1), QPointF(600, 20));
+    EXPECT_DOUBLE_EQ(graphs.speedChart()->timeRange().maximum, 600);
+
+    record({30}, 86400 * 300);
+    graphs.DrawAllGraphs(c);
+    EXPECT_EQ(graphs.distanceChart()->BottomAxisText, "Time (years)");
+    EXPECT_NEAR(graphs.speedChart()->mySeries().at(0)->at(2).x(), 900 / 365.25, 1e-12);
+
+    c.Options.TimeFormatSeconds = true;
+    graphs.DrawAllGraphs(c);
+    EXPECT_EQ(graphs.accelerationChart()->BottomAxisText, "Time (s)");
+    EXPECT_EQ(graphs.speedChart()->mySeries().at(0)->at(2).x(), 900 * 86400.0);
 }
 
 TEST_F(GraphsRectTest, SpeedsAndTimesAboveAMillionTurnToPowersOfTen)

@@ -103,7 +103,7 @@ TEST_F(InstalledProgram, RunnerManualNamesTheCommandsOfTheHelp)
     const QString page = manualPage(prefix(QStringLiteral("share/man/man1/zentavo-cli.1.gz"))).output;
     const QString synopsis = page.section(QStringLiteral("\nSYNOPSIS\n"), 1).section(QStringLiteral("\nDESCRIPTION\n"), 0, 0);
     const QStringList commands = matches(help.output, QStringLiteral("\n  ([a-z]+) "));
-    EXPECT_EQ(commands, (QStringList{"convert", "render", "run"}));
+    EXPECT_EQ(commands, (QStringList{"convert", "orbits", "render", "run"}));
     EXPECT_EQ(matches(synopsis, QStringLiteral("zentavo-cli ([a-z]+) ")), commands);
 }
 
@@ -113,7 +113,7 @@ TEST_F(InstalledProgram, RunnerManualExamplesWriteIntoTheWorkingFolderOnly)
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZENTAVO_TEST_DATA_DIR "/SunEarth.sim"), work.filePath(QStringLiteral("old.sim"))));
     const QString page = manualPage(prefix(QStringLiteral("share/man/man1/zentavo-cli.1.gz"))).output;
     const QStringList examples = matches(page.section(QStringLiteral("\nEXAMPLES\n"), 1), QStringLiteral("(?m)^ +zentavo-cli ([^\n]+)"));
-    ASSERT_EQ(examples.size(), 4) << page.toStdString();
+    ASSERT_EQ(examples.size(), 5) << page.toStdString();
     // The installed data folder is the system's: an example that writes beside its simulation file fails there,
     // or, run by root, replaces an activity's picture.
     const auto dataFiles = [&] {
@@ -133,7 +133,8 @@ TEST_F(InstalledProgram, RunnerManualExamplesWriteIntoTheWorkingFolderOnly)
     }
     EXPECT_EQ(dataFiles(), before);
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files, QDir::Name),
-              (QStringList{"binary.png", "field.png", "month.csv", "new.simx", "old.sim", "year-graphs.png", "year.png"}));
+              (QStringList{"binary.png", "field.png", "month.csv", "new.simx", "old.sim", "planets.csv", "year-graphs.png",
+                           "year.png"}));
 }
 
 TEST_F(InstalledProgram, ProgramRefusesAnUnknownOption)

@@ -84,6 +84,30 @@ TEST_F(SecondViewport2DTest, TheChosenBodySitsAtTheCentreWhileTheOthersMoveAroun
     EXPECT_EQ(secondCollection().AllCelObj[0].PositionStorage.NrItems, 2) << "each tick stores a trail sample";
 }
 
+// Turning with the primary, the line from the Sun to the Earth stays put on screen as the Earth goes round;
+// from the centre of mass, or with the choice off, the view does not turn.
+TEST_F(SecondViewport2DTest, TurningWithThePrimaryKeepsTheSunBesideTheEarth)
+{
+    collection().AllCelObj[0].Mass = 2e30f;
+    collection().AllCelObj[1].Mass = 6e24f;
+    collection().AllCelObj[1].v = {0, 1e4, 0};  // far below the escape speed of 2e5 m/s at 1e8 m
+    collection().SecondViewportTurning = true;
+    openSecondView(0);
+    EXPECT_EQ(secondCollection().FramePrimary, -1) << "the centre of mass has no primary";
+    openSecondView(2);
+    ASSERT_EQ(secondCollection().FramePrimary, 0);
+    EXPECT_NEAR(centreOf(second->BodyImages[0]).x(), 80.0, 0.5);
+
+    tickTo({0, 0, 0}, {0, 1e8, 0});
+    EXPECT_EQ(centreOf(second->BodyImages[1]), QPointF(100, 75));
+    EXPECT_NEAR(centreOf(second->BodyImages[0]).x(), 80.0, 0.5) << "still to the Earth's left";
+    EXPECT_NEAR(centreOf(second->BodyImages[0]).y(), 75.0, 0.5);
+
+    collection().SecondViewportTurning = false;
+    openSecondView(2);
+    EXPECT_EQ(secondCollection().FramePrimary, -1);
+}
+
 TEST_F(SecondViewport2DTest, CopiesAreNeverCentralAndLeaveNoPeriodicStamps)
 {
     openSecondView(1);

@@ -145,6 +145,7 @@ SetupControls ControlsFromSetup(const ProgramState &state)
     controls.graphsEnabled = graphs.enabled;
     controls.checks.ShowGraph = graphs.checked;
     controls.secondViewport = setup.SecondViewport;
+    controls.turnWithPrimary = setup.SecondViewportTurning;
     controls.centralBodyChoices = centralBodyChoices(setup);
     const int index = setup.SecondViewportCentralBody + 1;
     // A central body that names no body of the file falls back to the centre of mass.

@@ -11,6 +11,12 @@ void ClipboardService::putImage(const QImage &picture)
         clipboard->setImage(picture);
 }
 
+void ClipboardService::putText(const QString &text)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}
+
 ClipboardService &ClipboardService::platformDefault()
 {
     static ClipboardService desktop;

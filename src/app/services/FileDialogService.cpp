@@ -11,6 +11,8 @@ const FileDialogSpec SaveSimDialog{FileDialogSpec::Kind::Save, QStringLiteral("S
                                    QStringLiteral("simx")};
 const FileDialogSpec SaveImageDialog{FileDialogSpec::Kind::Save, QStringLiteral("Image file (*.png)"),
                                      QStringLiteral("png")};
+const FileDialogSpec SaveDataDialog{FileDialogSpec::Kind::Save, QStringLiteral("CSV file (*.csv)"),
+                                    QStringLiteral("csv")};
 
 FileDialogService &FileDialogService::platformDefault()
 {

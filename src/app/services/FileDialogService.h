@@ -14,10 +14,11 @@ struct FileDialogSpec {
     QString defaultSuffix;
 };
 
-// The simulation file dialogs and the image dialog of the picture export.
+// The simulation file dialogs, the image dialog of the picture export and the data export's.
 extern const FileDialogSpec OpenSimDialog;
 extern const FileDialogSpec SaveSimDialog;
 extern const FileDialogSpec SaveImageDialog;
+extern const FileDialogSpec SaveDataDialog;
 
 // Asks the user for a file. The program shows Qt's dialogs; a test answers in their place.
 class FileDialogService : public ReplaceableService<FileDialogService> {

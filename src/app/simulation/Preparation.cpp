@@ -81,6 +81,7 @@ PreparationOutcome PrepareCelObjCollection(ProgramState &state, const std::vecto
     }
     outcome.ok = true;
     c.SecondViewport = controls.secondViewport;
+    c.SecondViewportTurning = controls.turnWithPrimary;
     if (state.Camera.d == 0.0f)
         state.Camera.d = static_cast<float>(result.defaultCameraDistance);
     const DeltaTHintTexts hints = DeltaTHints(c, HintMoment::Prepared, state.locale);

@@ -19,6 +19,7 @@ struct SetupControls {
     bool centerOfWindow = true;  // "Center of Window"
     bool whiteBackground = false;
     bool secondViewport = false;
+    bool turnWithPrimary = false;  // "Turn with the primary" of the second viewport
     std::vector<std::string> centralBodyChoices{CenterOfMassChoice};
     int centralBodyIndex = 0;
     std::string velCMx = "0";  // m/s, as typed

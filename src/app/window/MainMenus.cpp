@@ -45,6 +45,9 @@ MainMenus::MainMenus(QMainWindow *window)
     MnCopyGraphs = entry(FileMenu, QStringLiteral("Copy Graphs"));
     MnCopyField = entry(FileMenu, QStringLiteral("Copy Gravitational Field"));
     FileMenu->addSeparator();
+    MnExportData = entry(FileMenu, tr("Export Data..."));
+    MnCopyData = entry(FileMenu, tr("Copy Data"));
+    FileMenu->addSeparator();
     ActionExit = entry(FileMenu, QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4));
 
     QMenu *edit = bar->addMenu(tr("Edit"));
@@ -69,6 +72,8 @@ MainMenus::MainMenus(QMainWindow *window)
     MnNames = checkEntry(show, tr("Names"));
     MnMarksAsDots = checkEntry(show, tr("Marks as Dots"));
     MnClearTrails = entry(show, tr("Clear Trails"));
+    show->addSeparator();
+    MnOrbitElements = checkEntry(show, tr("Orbit Elements"));
 
     QMenu *misc = bar->addMenu(QStringLiteral("Miscellaneous"));
     MenuSeconds = checkEntry(misc, QStringLiteral("Time in Seconds"));

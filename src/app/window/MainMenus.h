@@ -13,9 +13,9 @@ class QMainWindow;
 class QMenu;
 
 // The main window's actions and its menu bar: File (New Simulation, Open..., Save as..., the picture
-// export, print and copy entries, Exit), Edit (Undo, Redo of the set-up's rows), Show (the display
-// switches, the readout's Speed, Acceleration, Distance and Energy, and the view's Names, Marks as Dots
-// and Clear Trails) and Miscellaneous
+// export, print and copy entries, the data's Export Data... and Copy Data, Exit), Edit (Undo, Redo of the
+// set-up's rows), Show (the display switches, the readout's Speed, Acceleration, Distance and Energy, the
+// view's Names, Marks as Dots and Clear Trails, and Orbit Elements) and Miscellaneous
 // (Time in Seconds, Variable Time Interval, Reverse Orbits, Change Velocities..., Change Background, Change
 // UI Theme, Advanced Options...) and Help (Help, Check For Updates, About...), with their shortcuts and check
 // marks, and the control panel's Start/Stop and zoom actions.
@@ -27,6 +27,7 @@ public:
     QAction *ActionNewSim, *ActionOpen, *ActionSave, *ActionExit;
     QAction *MnSaveAsImage, *MnPrintSim, *MnPrintGrid, *MnPrintGraphs, *MnPrintField;
     QAction *MnCopyGrid, *MnCopySimulation, *MnCopyGraphs, *MnCopyField;
+    QAction *MnExportData, *MnCopyData;
     QAction *ActionStartStop, *ActionZoomIn, *ActionZoomOut;
     // The "Simulation" menu: the control panel's buttons and the drawer's, for the keyboard.
     QMenu *SimulationMenu;
@@ -38,6 +39,7 @@ public:
     QAction *MnVelVector, *MnAccVector;
     QAction *MnNames, *MnMarksAsDots, *MnClearTrails;
     QAction *MnUndo, *MnRedo;
+    QAction *MnOrbitElements;  // the panel's switch, kept by the program rather than the set-up
     QAction *MenuSeconds, *MenuVarDt, *MnReverseOrbits;
     QAction *MenuTutorial, *MnCheckUpdates, *MnAbout;
     QAction *MnChangeVel, *MnAdvOptions;  // open the settings dialogs

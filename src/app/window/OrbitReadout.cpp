@@ -1,65 +1,23 @@
 #include "app/window/OrbitReadout.h"
 
-#include "app/themes/TextSize.h"
 #include "core/WriteOrbitData.h"
-
-#include <QEvent>
-#include <QFontDatabase>
 
 #include <algorithm>
 
 OrbitReadout::OrbitReadout(QWidget *parent)
-    : QPlainTextEdit(parent)
+    : ReadoutPlate(QStringLiteral("Memo1"), parent)
 {
-    setObjectName(QStringLiteral("Memo1"));
-    setReadOnly(true);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAccessibleName(tr("Orbit data"));
-    applyTextSize();
-    const QColor text = QColor::fromRgba(TextColour), plate = QColor::fromRgba(PlateColour);
-    setStyleSheet(QStringLiteral("QPlainTextEdit { color: %1; background: rgba(%2, %3, %4, %5);"
-                                 " border: 1px solid rgba(255, 255, 255, 80); border-radius: 4px; }")
-                      .arg(text.name())
-                      .arg(plate.red())
-                      .arg(plate.green())
-                      .arg(plate.blue())
-                      .arg(plate.alpha()));
-    setWindowOpacity(0.9);
     setViewportMargins(0, TitleHeight, 0, 0);
     resize(PanelWidth, 113 + TitleHeight);
 }
 
-void OrbitReadout::applyTextSize()
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(ScaledTextSize(14));
-    setFont(font);
-}
-
-bool OrbitReadout::event(QEvent *event)
-{
-    if (event->type() == QEvent::ApplicationFontChange)
-        applyTextSize();
-    return QPlainTextEdit::event(event);
-}
-
 void OrbitReadout::showLines(const std::vector<std::string> &lines, int viewportHeight)
 {
-    QStringList texts;
-    int widest = 0;
-    const QFontMetrics metrics(font());
-    for (const auto &line : lines) {
-        texts << QString::fromStdString(line);
-        widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
-    }
-    setPlainText(texts.join(QLatin1Char('\n')));
-    m_lineCount = int(std::max<qsizetype>(1, texts.size()));
+    const QSize text = setLines(lines);
+    m_lineCount = int(std::max<size_t>(1, lines.size()));
     m_viewportHeight = viewportHeight;
-    resize(std::max(PanelWidth, widest + 24), height());
+    resize(text.width(), height());
     fitHeight();
 }
 

@@ -1,22 +1,17 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "app/widgets/ReadoutPlate.h"
 
 #include <string>
 #include <vector>
 
-// The orbit-data readout Memo1: speeds, accelerations, distances and energies in white fixed-width
-// letters on a translucent plate, read-only, never taking the focus or the mouse. Its top TitleHeight
-// pixels are left to its title line (ReadoutTitle); folded, it is that line alone.
-class OrbitReadout : public QPlainTextEdit {
+// The orbit-data readout Memo1: speeds, accelerations, distances and energies on a readout plate. Its top
+// TitleHeight pixels are left to its title line (ReadoutTitle); folded, it is that line alone.
+class OrbitReadout : public ReadoutPlate {
     Q_OBJECT
 public:
-    static constexpr int PanelWidth = 230;  // grows to fit the longest line
+    static constexpr int PanelWidth = MinimumWidth;
     static constexpr int TitleHeight = 20;
-    // White letters on a dark plate that lets the view show through a little: dark enough that the
-    // letters stand out as well over a white view.
-    static constexpr QRgb TextColour = 0xFFFFFFFF;
-    static constexpr QRgb PlateColour = 0xC8282828;
 
     explicit OrbitReadout(QWidget *parent = nullptr);
     // New lines; the height follows the text but ends 10 pixels above the view's bottom.
@@ -28,11 +23,7 @@ public:
     bool folded() const { return m_folded; }
     void setFolded(bool folded);
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
-    void applyTextSize();
     void fitHeight();
 
     bool m_folded = false;

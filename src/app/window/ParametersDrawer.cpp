@@ -176,6 +176,11 @@ QWidget *ParametersDrawer::buildSecondViewportGroup()
     column->addWidget(CbSecondVP);
     column->addWidget(label);
     column->addWidget(ComboBoxCelObj);
+    CbTurnWithPrimary = new QCheckBox(tr("Turn with the primary"));
+    CbTurnWithPrimary->setAccessibleName(tr("Turn with the primary"));
+    CbTurnWithPrimary->setToolTip(tr("Turn the second viewport with the central body round the body it orbits, "
+                                     "so that the line between them stays put."));
+    column->addWidget(CbTurnWithPrimary);
     return group;
 }
 
@@ -204,6 +209,7 @@ SetupControls ParametersDrawer::choices() const
     for (int i = 0; i < ComboBoxCelObj->count(); ++i)
         c.centralBodyChoices.push_back(text(ComboBoxCelObj->itemText(i)));
     c.centralBodyIndex = ComboBoxCelObj->currentIndex();
+    c.turnWithPrimary = CbTurnWithPrimary->isChecked();
     c.velCMx = text(edCMvx->text());
     c.velCMy = text(edCMvy->text());
     c.velCMz = text(edCMvz->text());
@@ -227,6 +233,7 @@ void ParametersDrawer::showChoices(const SetupControls &c)
     for (const auto &choice : c.centralBodyChoices)
         ComboBoxCelObj->addItem(text(choice));
     ComboBoxCelObj->setCurrentIndex(c.centralBodyChoices.empty() ? -1 : c.centralBodyIndex);
+    CbTurnWithPrimary->setChecked(c.turnWithPrimary);
     edCMvx->setText(text(c.velCMx));
     edCMvy->setText(text(c.velCMy));
     edCMvz->setText(text(c.velCMz));

@@ -28,6 +28,7 @@ public:
     QRadioButton *centerOfWindow() const { return RbCM; }
     QCheckBox *secondViewportBox() const { return CbSecondVP; }
     QComboBox *centralBodyBox() const { return ComboBoxCelObj; }
+    QCheckBox *turnWithPrimaryBox() const { return CbTurnWithPrimary; }
 
     // The drawer's part of the set-up controls (the menus fill in the rest), and the reverse.
     SetupControls choices() const;
@@ -61,4 +62,5 @@ private:
     QRadioButton *RbStarBackground = nullptr, *RbBlackBackground = nullptr, *RbWhiteBackground = nullptr;
     QCheckBox *CbSecondVP = nullptr;
     QComboBox *ComboBoxCelObj = nullptr;
+    QCheckBox *CbTurnWithPrimary = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/window/SimulationPage.h"
 
 #include "app/widgets/DrawerStrip.h"
+#include "app/widgets/ReadoutPlate.h"
 #include "app/widgets/ViewportWidget.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/OrbitReadout.h"
@@ -23,6 +24,7 @@ SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLo
     , m_pan(new PanGadget(this))
     , m_time(new TimeDisplay(this))
     , m_readout(new OrbitReadout(this))
+    , m_orbitElements(new ReadoutPlate(QStringLiteral("OrbitElementsPanel"), this))
     , m_readoutTitle(new ReadoutTitle(*m_readout))
 {
     setObjectName(QStringLiteral("Panel1"));
@@ -37,6 +39,10 @@ SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLo
     m_pan->move(20 + (m_controls->width() - m_pan->width()) / 2, 20 + m_controls->height() + 20);
     m_drawer->hide();
     m_readout->hide();
+    m_orbitElements->hide();
+    // New lines change the panel's size, and the readout may come, go or grow: the panel is placed again.
+    m_orbitElements->installEventFilter(this);
+    m_readout->installEventFilter(this);
     connect(m_readoutTitle, &ReadoutTitle::dragged, this, [this](QPoint topLeft) {
         m_readoutPlace = topLeft;
         placeReadout();
@@ -107,12 +113,38 @@ void SimulationPage::placeReadout()
     // A readout the user moved keeps its place, inside the view however the view changes.
     if (!m_readoutPlace) {
         m_readout->move(usual);
-        return;
+    } else {
+        const QRect area = rect().adjusted(DrawerStrip::Width, 0, 0, 0);
+        m_readout->move(KeepInside(*m_readoutPlace, m_readout->size(), area));
+        // A readout taller than the view's room below it ends above the view's bottom, as it always does.
+        m_readout->fitInto(height());
     }
-    const QRect area = rect().adjusted(DrawerStrip::Width, 0, 0, 0);
-    m_readout->move(KeepInside(*m_readoutPlace, m_readout->size(), area));
-    // A readout taller than the view's room below it ends above the view's bottom, as it always does.
-    m_readout->fitInto(height());
+    placeOrbitElements();
+}
+
+void SimulationPage::placeOrbitElements()
+{
+    ReadoutPlate &panel = *m_orbitElements;
+    const int top = m_pan->geometry().bottom() + 10;
+    const int left = DrawerStrip::Width + 10;
+    const QSize fits = panel.sizeHint();
+    QRect place(left, std::max(top, height() - 10 - fits.height()), fits.width(), fits.height());
+    place.setBottom(std::min(place.bottom(), height() - 10));
+    // A readout the user dragged over the panel's left end may lie over it.
+    const QRect readout = m_readout->geometry();
+    if (m_readout->isVisible() && place.intersects(readout) && readout.left() > left + 10)
+        place.setRight(readout.left() - 10);
+    // Moving and resizing the panel to where it already is changes nothing and asks no new placing.
+    panel.setGeometry(place);
+}
+
+bool SimulationPage::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const bool moved = type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show || type == QEvent::Hide;
+    if (moved && (watched == m_orbitElements || watched == m_readout))
+        placeOrbitElements();
+    return QWidget::eventFilter(watched, event);
 }
 
 void SimulationPage::resizeEvent(QResizeEvent *)
@@ -127,7 +159,7 @@ void SimulationPage::resizeEvent(QResizeEvent *)
 void SimulationPage::stackOverlays()
 {
     const std::initializer_list<QWidget *> overlays = {m_controls, m_pan,    m_time,        m_readout,
-                                                       m_readoutTitle, m_drawer, m_strip.strip};
+                                                       m_readoutTitle, m_orbitElements, m_drawer, m_strip.strip};
     for (QWidget *overlay : overlays)
         overlay->raise();
     // The control panel reaches over the strip's edge: with the drawer closed it lies on top.

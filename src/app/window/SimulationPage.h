@@ -14,6 +14,7 @@ class OrbitReadout;
 class PanGadget;
 class ParametersDrawer;
 class QPushButton;
+class ReadoutPlate;
 class ReadoutTitle;
 class TViewport2D;
 class TimeDisplay;
@@ -21,7 +22,7 @@ class ViewportWidget;
 
 // The Simulation tab's panel Panel1: the main view filling it, the strip on the left whose button opens
 // the parameters drawer, the drawer sliding in over the view, and over the view the control panel, the
-// pan gadget, the time display and the readout. It places them and shows what each stage offers of them;
+// pan gadget, the time display, the readout and the Orbit Elements panel. It places them and shows what each stage offers of them;
 // the window's controllers wire them.
 class SimulationPage : public QWidget {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
     PanGadget *panGadget() const { return m_pan; }
     TimeDisplay *timeDisplay() const { return m_time; }
     OrbitReadout *readout() const { return m_readout; }
+    ReadoutPlate *orbitElementsPanel() const { return m_orbitElements; }
     ReadoutTitle *readoutTitle() const { return m_readoutTitle; }
     QPushButton *drawerButton() const { return m_strip.button; }
 
@@ -49,7 +51,8 @@ public:
     // New and Open: the time display hidden, back at "0".
     void resetTime();
     // Puts the readout 50 from the view's right edge and the time display centred over that place; a
-    // readout the user has dragged elsewhere stays there, kept inside the view.
+    // readout the user has dragged elsewhere stays there, kept inside the view. The Orbit Elements panel
+    // goes where it covers neither.
     void placeReadout();
 
 signals:
@@ -58,9 +61,13 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placeDrawer();
+    // In the lower left corner, above the view's bottom and below the pan gadget, ending left of the
+    // readout where both would reach the same height; its text is cut where there is no room for it.
+    void placeOrbitElements();
     // The drawer slides in from behind the strip, over everything else on the view.
     void stackOverlays();
 
@@ -71,6 +78,7 @@ private:
     PanGadget *m_pan;
     TimeDisplay *m_time;
     OrbitReadout *m_readout;
+    ReadoutPlate *m_orbitElements;
     ReadoutTitle *m_readoutTitle;
     std::optional<QPoint> m_readoutPlace;  // where the user dragged the readout
 };

@@ -2,11 +2,13 @@
 
 #include "app/activities/ActivitiesTab.h"
 #include "app/dialogs/SettingsDialogs.h"
+#include "app/export/DataExportControl.h"
 #include "app/export/ExportControl.h"
 #include "app/field/FieldTabControl.h"
 #include "app/graphs/GraphsTab.h"
 #include "app/help/HelpMenu.h"
 #include "app/history/SetupUndo.h"
+#include "app/orbits/OrbitElementsControl.h"
 #include "app/secondvp/SecondViewportControl.h"
 #include "app/simulation/RunControl.h"
 #include "app/smallwindows/SmallWindows.h"
@@ -97,6 +99,9 @@ void TForm1::buildFeatures()
                                  {*m_page, *drawer.grid(), *m_graphs->rect(), m_field->page(),
                                   [this]() -> QWidget & { return m_field->finishedView(); }},
                                  *TabControl1, *this);
+    new DataExportControl(state, events, *m.MnExportData, *m.MnCopyData, *this);
+    new OrbitElementsControl(state, events, *m.MnOrbitElements, *m.MenuSeconds, *m_run,
+                             *m_page->orbitElementsPanel());
     m_smallWindows = new SmallWindows(state, events, {*m.MnChangeBg, *m.ThemeEntries, *m.MnAbout}, *this, panel,
                                       *m_page->view(), *drawer.grid());
     m_help = new HelpMenu(state, *m.MenuTutorial, *m.MnCheckUpdates, *this);

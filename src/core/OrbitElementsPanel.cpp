@@ -1,0 +1,96 @@
+#include "core/OrbitElementsPanel.h"
+
+#include "core/TimeUnits.h"
+#include "core/WriteRoutines.h"
+
+#include <array>
+
+namespace {
+
+// Characters, not bytes: the dash and translated words are several bytes of UTF-8.
+size_t characters(const std::string &text)
+{
+    size_t n = 0;
+    for (char c : text)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// The text followed by spaces up to width characters, and one space more between columns.
+std::string cell(const std::string &text, size_t width)
+{
+    const size_t used = characters(text);
+    return text + std::string(used < width ? width - used : 0, ' ') + " ";
+}
+
+// Widths of the name, primary, a, e, T, q, Q and i columns: a FormatNumber text takes up to 9 characters,
+// 8 where it cannot be negative (e, T, q, Q, i; "0.000460"), and the period 2 more for its unit.
+constexpr std::array<size_t, 8> Widths{6, 6, 9, 8, 10, 9, 9, 8};
+
+class PanelRow {
+public:
+    PanelRow(NumberLocale locale, const OrbitPanelTexts &texts, bool timeInSeconds)
+        : m_locale(locale), m_texts(texts), m_timeInSeconds(timeInSeconds) {}
+
+    std::string captions() const
+    {
+        const std::array<const std::string *, 8> words{&empty, &m_texts.about, &m_texts.semiMajorAxis,
+                                                      &m_texts.eccentricity, &m_texts.period, &m_texts.periapsis,
+                                                      &m_texts.apoapsis, &m_texts.inclination};
+        std::string line;
+        for (size_t k = 0; k < words.size(); ++k)
+            line += cell(*words[k], Widths[k]);
+        return line.substr(0, line.find_last_not_of(' ') + 1);
+    }
+
+    std::string of(const TCelObj2D &body, const OrbitElements &e, const std::vector<TCelObj2D> &bodies) const
+    {
+        const bool hasPrimary = e.primary >= 0;
+        const std::array<std::string, 8> texts{
+            body.PaddedName, hasPrimary ? bodies[size_t(e.primary)].PaddedName : NoValueText,
+            km(e.semiMajorAxis), number(e.eccentricity), period(e.period), km(e.periapsis), km(e.apoapsis),
+            number(e.inclination)};
+        std::string line;
+        for (size_t k = 0; k < texts.size(); ++k)
+            line += cell(texts[k], Widths[k]);
+        return line + (!hasPrimary ? NoValueText : e.bound ? m_texts.bound : m_texts.escaping);
+    }
+
+    std::string number(std::optional<double> x) const { return x ? FormatNumber(*x, m_locale) : NoValueText; }
+
+private:
+    std::string km(std::optional<double> metres) const
+    {
+        return metres ? FormatNumber(*metres / 1000.0, m_locale) : NoValueText;
+    }
+    std::string period(std::optional<double> seconds) const
+    {
+        if (!seconds)
+            return NoValueText;
+        const TimeUnit unit = m_timeInSeconds ? TimeUnit::Seconds : DaysOrYearsFor(*seconds);
+        const std::string &name =
+            unit == TimeUnit::Seconds ? m_texts.seconds : unit == TimeUnit::Days ? m_texts.days : m_texts.years;
+        return FormatNumber(*seconds / SecondsPer(unit), m_locale) + " " + name;
+    }
+
+    const std::string empty;
+    NumberLocale m_locale;
+    const OrbitPanelTexts &m_texts;
+    bool m_timeInSeconds;
+};
+
+} // namespace
+
+std::vector<std::string> OrbitElementsLines(const std::vector<TCelObj2D> &bodies,
+                                            const std::vector<OrbitElements> &elements, bool timeInSeconds,
+                                            std::optional<double> energyError, NumberLocale locale,
+                                            const OrbitPanelTexts &texts)
+{
+    const PanelRow row(locale, texts, timeInSeconds);
+    std::vector<std::string> lines{texts.heading, row.captions()};
+    for (size_t i = 0; i < bodies.size() && i < elements.size(); ++i)
+        lines.push_back(row.of(bodies[i], elements[i], bodies));
+    lines.emplace_back();
+    lines.push_back(texts.energyError + " " + row.number(energyError));
+    return lines;
+}
