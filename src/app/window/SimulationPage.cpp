@@ -7,6 +7,7 @@
 #include "app/window/ParametersDrawer.h"
 #include "app/window/ReadoutPlacement.h"
 #include "app/window/ReadoutTitle.h"
+#include "input/InputGrid.h"
 
 #include <QApplication>
 #include <QPropertyAnimation>
@@ -36,6 +37,11 @@ SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLo
     m_controls->move(20, 20);
     m_pan->move(20 + (m_controls->width() - m_pan->width()) / 2, 20 + m_controls->height() + 20);
     m_drawer->hide();
+    // The grid grows with the text size, and the open drawer with it.
+    connect(m_drawer->grid(), &TMyGrid::heightChanged, this, [this] {
+        if (isDrawerOpen())
+            placeDrawer();
+    });
     m_readout->hide();
     connect(m_readoutTitle, &ReadoutTitle::dragged, this, [this](QPoint topLeft) {
         m_readoutPlace = topLeft;
