@@ -16,6 +16,7 @@
 #include "app/themes/TextSizeControl.h"
 #include "app/viewtools/ViewDisplayEntries.h"
 #include "app/viewtools/ViewMouseControl.h"
+#include "app/widgets/ComboBoxSpeech.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/TabPages.h"
 #include "app/widgets/ViewportWidget.h"
@@ -44,6 +45,7 @@ TForm1::TForm1(NumberLocale locale, QStringList arguments, QWidget *parent)
     , m_page(new SimulationPage(m_state->MainViewport, *m_menus, locale))
 {
     setObjectName(QStringLiteral("Form1"));
+    InstallComboBoxSpeech();
     setWindowTitle(QStringLiteral("Zentavo"));
     setWindowIcon(ProgramIcon(QStringLiteral("Zentavo")));
     setMinimumSize(200, 200);
