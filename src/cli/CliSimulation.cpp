@@ -44,6 +44,11 @@ int LoadAndPrepare(const std::string &fileName, CliSimulation &simulation)
     simulation.camera = CameraSettings{};
     if (!OpenSimulationFile(fileName, simulation.setup, simulation.camera, locale))
         return CliExit::Refused;
+    return PrepareRead(simulation, locale);
+}
+
+int PrepareRead(CliSimulation &simulation, NumberLocale locale)
+{
     std::vector<TCelObjData> &bodies = simulation.setup.CelObjDataList;
     ConvertToDefaultLocale(bodies, locale);
     if (!GridDataOK(bodies, locale))

@@ -30,6 +30,8 @@ NumberLocale UserNumberLocale();
 // Opens fileName with the reader its extension names, in the user's locale, normalises and checks the
 // bodies as OK does and prepares the collection; messages go through the message sink. Returns CliExit::Ok or CliExit::Refused.
 int LoadAndPrepare(const std::string &fileName, CliSimulation &simulation);
+// The part after the reading: simulation.setup and camera hold what a file gave (read in locale).
+int PrepareRead(CliSimulation &simulation, NumberLocale locale);
 
 // The record a new simulation starts from, before a file is read into it: New Simulation's settings
 // and switches.

@@ -1,6 +1,6 @@
 #include "cli/CsvReadout.h"
 
-#include "core/GraphRecording.h"
+#include "core/RunQuantities.h"
 
 #include <charconv>
 #include <utility>
@@ -68,14 +68,14 @@ std::string CsvRow(const TCelObjCollection &c)
     for (const auto &body : c.AllCelObj) {
         const double K = KineticEnergy(body);
         kinetic += K;
-        fields.push_back(numberText(body.v.Length()));
-        fields.push_back(numberText(body.a.Length()));
+        fields.push_back(numberText(ShownLength(body.v)));
+        fields.push_back(numberText(ShownLength(body.a)));
         fields.push_back(numberText(K));
     }
     const double U = PotentialEnergy(c);
     fields.push_back(numberText(U));
     fields.push_back(numberText(U + kinetic));
     for (const auto &[i, j] : distancePairs(c.AllCelObj.size()))
-        fields.push_back(numberText(c.AllCelObj[i].NewPos.Distance(c.AllCelObj[j].NewPos) / 1000.0));
+        fields.push_back(numberText(ShownDistance(c.AllCelObj[i].NewPos, c.AllCelObj[j].NewPos) / 1000.0));
     return joined(fields);
 }

@@ -13,12 +13,17 @@ int CheckFieldOffered(const TCelObjCollection &collection)
     return CliExit::Refused;
 }
 
-int SaveFieldPicture(const TViewport2D &mainViewport, const TCamera2D &camera, const TCelObjCollection &collection,
-                     const std::string &png)
+QImage FieldPicture(const TViewport2D &mainViewport, const TCamera2D &camera, const TCelObjCollection &collection)
 {
     TViewport2D fieldViewport(TViewport2D::Kind::Field, mainViewport.width(), mainViewport.height(), 1.0f);
     DrawGravitationalField(fieldViewport, mainViewport, camera, collection);
-    if (!fieldViewport.picture().save(QString::fromStdString(png), "PNG")) {
+    return fieldViewport.picture();
+}
+
+int SaveFieldPicture(const TViewport2D &mainViewport, const TCamera2D &camera, const TCelObjCollection &collection,
+                     const std::string &png)
+{
+    if (!FieldPicture(mainViewport, camera, collection).save(QString::fromStdString(png), "PNG")) {
         InfoErrorDialog("The picture " + png + " cannot be written.");
         return CliExit::Refused;
     }

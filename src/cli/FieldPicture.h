@@ -2,6 +2,8 @@
 
 #include "core/TCelObjCollection.h"
 
+#include <QImage>
+
 #include <string>
 
 class TCamera2D;
@@ -12,5 +14,6 @@ class TViewport2D;
 // size, saved as a PNG. Refuses (with a message,
 // CliExit::Refused) a set-up whose bodies do not all move in the xy-plane, and a file it cannot write.
 int CheckFieldOffered(const TCelObjCollection &collection);
+QImage FieldPicture(const TViewport2D &mainViewport, const TCamera2D &camera, const TCelObjCollection &collection);
 int SaveFieldPicture(const TViewport2D &mainViewport, const TCamera2D &camera, const TCelObjCollection &collection,
                      const std::string &png);

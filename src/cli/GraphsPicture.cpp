@@ -33,10 +33,15 @@ GraphsPicture::GraphsPicture(TCelObjCollection &collection, int width, int heigh
 
 GraphsPicture::~GraphsPicture() = default;
 
-bool GraphsPicture::save(const std::string &png)
+QImage GraphsPicture::picture()
 {
     m_graphs->DrawAllGraphs(m_collection);
-    if (m_graphs->picture().save(QString::fromStdString(png), "PNG"))
+    return m_graphs->picture();
+}
+
+bool GraphsPicture::save(const std::string &png)
+{
+    if (picture().save(QString::fromStdString(png), "PNG"))
         return true;
     InfoErrorDialog("The picture " + png + " cannot be written.");
     return false;

@@ -2,6 +2,8 @@
 
 #include "core/TCelObjCollection.h"
 
+#include <QImage>
+
 #include <memory>
 #include <string>
 
@@ -15,7 +17,9 @@ public:
     static std::unique_ptr<GraphsPicture> start(TCelObjCollection &collection, int width, int height);
     ~GraphsPicture();
 
-    // Fills the charts from what was recorded and writes the picture; false, with a message, when it cannot.
+    // Fills the charts from what was recorded and draws them.
+    QImage picture();
+    // The picture written as a PNG; false, with a message, when it cannot be.
     bool save(const std::string &png);
 
 private:

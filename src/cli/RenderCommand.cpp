@@ -3,30 +3,22 @@
 #include "cli/CliSimulation.h"
 #include "cli/FieldPicture.h"
 #include "cli/GraphsPicture.h"
+#include "cli/MainViewPicture.h"
 #include "core/MessageSink.h"
 #include "core/RunLoop.h"
-#include "render/CameraRoutines.h"
-#include "render/RunLoopDrawing.h"
-#include "render/Viewport2D.h"
 
 #include <QApplication>
 #include <QString>
 
 #include <charconv>
-#include <cmath>
 #include <memory>
-#include <numbers>
-#include <optional>
 
 namespace {
 
 struct RenderArguments {
     std::string file;
     long long ticks = 100;
-    int width = 800;  // logical pixels of the main view
-    int height = 600;
-    std::optional<double> angleDegrees;  // the file's camera angle when absent
-    bool white = false;
+    MainViewPicture::Look look;
     std::string png;  // FILE with the extension .png when absent
     std::string fieldPng;  // the field view as well, when given
     std::string graphs;  // no graphs picture when empty
@@ -61,13 +53,13 @@ bool parseArguments(const std::vector<std::string> &args, RenderArguments &out)
             if (!parseNumber(args[++i], out.ticks) || out.ticks < 0)
                 return refuse("--ticks needs a whole number of ticks, not \"" + args[i] + "\".");
         } else if (word == "--size" && hasValue) {
-            if (!parseSize(args[++i], out.width, out.height))
+            if (!parseSize(args[++i], out.look.width, out.look.height))
                 return refuse("--size needs WIDTHxHEIGHT in pixels, 16 to 10000 each, not \"" + args[i] + "\".");
         } else if (word == "--angle" && hasValue) {
             double degrees = 0.0;
             if (!parseNumber(args[++i], degrees) || !(degrees >= 0.0 && degrees <= 90.0))
                 return refuse("--angle needs a viewing angle from 0 to 90 degrees, not \"" + args[i] + "\".");
-            out.angleDegrees = degrees;
+            out.look.angleDegrees = degrees;
         } else if (word == "--png" && hasValue) {
             out.png = args[++i];
         } else if (word == "--field" && hasValue) {
@@ -75,7 +67,7 @@ bool parseArguments(const std::vector<std::string> &args, RenderArguments &out)
         } else if (word == "--graphs" && hasValue) {
             out.graphs = args[++i];
         } else if (word == "--white") {
-            out.white = true;
+            out.look.white = true;
         } else if (out.file.empty() && !word.starts_with("--")) {
             out.file = word;
         } else {
@@ -92,40 +84,6 @@ bool parseArguments(const std::vector<std::string> &args, RenderArguments &out)
     }
     return true;
 }
-
-// The main view of the running program: the camera, the viewport and the run loop's drawing order.
-class MainView {
-public:
-    MainView(CliSimulation &simulation, const RenderArguments &arguments)
-        : c(simulation.collection)
-        , viewport(TViewport2D::Kind::Main, arguments.width, arguments.height, 1.0f)
-    {
-        camera.d = simulation.camera.d;
-        camera.Theta = simulation.camera.Theta;
-        camera.setAngle(arguments.angleDegrees ? static_cast<float>(*arguments.angleDegrees * std::numbers::pi / 180)
-                                               : simulation.camera.Phi);
-        viewport.WhiteBackground = arguments.white;
-        // White is a plain background: a star picture would cover it.
-        if (arguments.white)
-            c.Options.ShowStarBKG = false;
-        // The arrows scale to the view they are drawn in, as preparation scales them to the main viewport.
-        c.WidthViewPort2D = static_cast<float>(arguments.width);
-        c.HeightViewPort2D = static_cast<float>(arguments.height);
-        c.CalcAccelerationArrowScaleFactor();
-        c.CalcVelocityArrowScaleFactor();
-    }
-
-    void drawStart() { DrawStartState(camera, c, viewport, AxesDrawing::Now, NumberLocale::point()); }
-    TickResult tick() { return RunAndDrawTick(camera, c, viewport); }
-    QImage picture() { return viewport.ComposeView(); }
-    const TViewport2D &mainViewport() const { return viewport; }
-    const TCamera2D &mainCamera() const { return camera; }
-
-private:
-    TCelObjCollection &c;
-    TCamera2D camera;
-    TViewport2D viewport;
-};
 
 // The render command needs fonts and image plugins, and no display; the charts need widgets.
 std::unique_ptr<QApplication> makeApplication()
@@ -155,11 +113,11 @@ int RunRenderCommand(const std::vector<std::string> &args)
 
     std::unique_ptr<GraphsPicture> graphs;
     if (!arguments.graphs.empty()) {
-        graphs = GraphsPicture::start(simulation->collection, arguments.width, arguments.height);
+        graphs = GraphsPicture::start(simulation->collection, arguments.look.width, arguments.look.height);
         if (!graphs)
             return CliExit::Refused;
     }
-    MainView view(*simulation, arguments);
+    MainViewPicture view(*simulation, arguments.look);
     view.drawStart();
     int status = CliExit::Ok;
     for (long long t = 0; t < arguments.ticks; ++t) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -14,9 +15,9 @@ std::string exponentText(int e)
     return "E" + std::to_string(e);
 }
 
-} // namespace
-
-DecimalDigits DecimalDigits::of(double x)
+// The digits of |x| as to_chars writes them in scientific form ("d.ddde-x"): with `precision` decimals, or
+// the shortest that read back when there is none.
+DecimalDigits scientificDigits(double x, std::optional<int> precision)
 {
     DecimalDigits d;
     d.negative = std::signbit(x) && x != 0.0;
@@ -25,15 +26,22 @@ DecimalDigits DecimalDigits::of(double x)
         return d;
     }
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, kExactDigits - 1);
-    std::string text(buf, res.ptr);
+    const auto res = precision ? std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, *precision)
+                               : std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+    const std::string text(buf, res.ptr);
     const auto e = text.find('e');
-    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+    d.digits = text.substr(0, 1) + (e > 1 ? text.substr(2, e - 2) : std::string());
     d.pointPos = std::stoi(text.substr(e + 1)) + 1;
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
 }
+
+} // namespace
+
+DecimalDigits DecimalDigits::of(double x) { return scientificDigits(x, kExactDigits - 1); }
+
+DecimalDigits DecimalDigits::shortestOf(double x) { return scientificDigits(x, std::nullopt); }
 
 void DecimalDigits::roundToSignificant(int n)
 {
@@ -97,21 +105,41 @@ std::string FixedText(double x, int decimals, char separator)
     return out;
 }
 
+std::string PlainText(const DecimalDigits &d, char separator)
+{
+    std::string out = d.negative && !d.isZero() ? "-" : "";
+    const int n = static_cast<int>(d.digits.size());
+    if (d.pointPos <= 0) {
+        out += "0";
+        out += separator;
+        return out + std::string(-d.pointPos, '0') + d.digits;
+    }
+    for (int pos = 0; pos < d.pointPos; ++pos)
+        out += pos < n ? d.digits[pos] : '0';
+    if (n > d.pointPos)
+        out += separator + d.digits.substr(d.pointPos);
+    return out;
+}
+
+std::string ExponentText(const DecimalDigits &d, int minDecimals, char separator)
+{
+    std::string fraction = d.digits.substr(1);
+    if (static_cast<int>(fraction.size()) < minDecimals)
+        fraction.resize(minDecimals, '0');
+    std::string out = d.negative && !d.isZero() ? "-" : "";
+    out += d.digits.substr(0, 1);
+    if (!fraction.empty())
+        out += separator + fraction;
+    return out + exponentText(d.isZero() ? 0 : d.pointPos - 1);
+}
+
 std::string ScientificText(double x, int mantissaDecimals, bool trimZeros, char separator)
 {
     if (auto special = NonFiniteText(x); !special.empty())
         return special;
     DecimalDigits d = DecimalDigits::of(x);
     d.roundToSignificant(mantissaDecimals + 1);
-    std::string mantissa = d.digits.substr(0, 1);
-    std::string fraction = d.digits.substr(1);
-    if (!trimZeros)
-        fraction.resize(mantissaDecimals, '0');
-    std::string out = d.negative && !d.isZero() ? "-" : "";
-    out += mantissa;
-    if (!fraction.empty())
-        out += separator + fraction;
-    return out + exponentText(d.isZero() ? 0 : d.pointPos - 1);
+    return ExponentText(d, trimZeros ? 0 : mantissaDecimals, separator);
 }
 
 std::string GeneralText(double x, int precision, char separator)
@@ -123,19 +151,5 @@ std::string GeneralText(double x, int precision, char separator)
     DecimalDigits d = DecimalDigits::of(x);
     d.roundToSignificant(precision);
     const bool fixed = std::fabs(x) >= 1e-5 && d.pointPos <= precision;
-    if (!fixed)
-        return ScientificText(x, precision - 1, true, separator);
-    std::string out = d.negative ? "-" : "";
-    const int n = static_cast<int>(d.digits.size());
-    if (d.pointPos <= 0) {
-        out += "0";
-        out += separator;
-        out += std::string(-d.pointPos, '0') + d.digits;
-        return out;
-    }
-    for (int pos = 0; pos < d.pointPos; ++pos)
-        out += pos < n ? d.digits[pos] : '0';
-    if (n > d.pointPos)
-        out += separator + d.digits.substr(d.pointPos);
-    return out;
+    return fixed ? PlainText(d, separator) : ExponentText(d, 0, separator);
 }

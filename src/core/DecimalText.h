@@ -11,12 +11,19 @@ struct DecimalDigits {
     int pointPos = 1;    // value = 0.d1d2d3... x 10^pointPos
 
     static DecimalDigits of(double x);
+    // The digits of the shortest text that reads back to exactly x (to_chars' shortest round trip).
+    static DecimalDigits shortestOf(double x);
     bool isZero() const { return digits == "0"; }
     // Keeps the first n significant digits (n may be 0 or negative: the value rounds to 0 or to a carry).
     void roundToSignificant(int n);
     void roundToDecimals(int decimals) { roundToSignificant(pointPos + decimals); }
 };
 
+// The digits in plain notation, without exponent ("0.000123", "1200", "-2.5").
+std::string PlainText(const DecimalDigits &d, char separator);
+// The digits as mantissa, "E" and exponent ("1.23E5"), the mantissa's decimals padded with zeros to
+// minDecimals; the exponent has no leading zeros and no '+'.
+std::string ExponentText(const DecimalDigits &d, int minDecimals, char separator);
 // Fixed notation with exactly `decimals` digits after the separator ("0.500").
 std::string FixedText(double x, int decimals, char separator);
 // Scientific notation "1.23E5" / "5.00E-5": mantissaDecimals digits after the separator, trailing zeros

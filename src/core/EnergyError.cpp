@@ -1,6 +1,6 @@
 #include "core/EnergyError.h"
 
-#include "core/GraphRecording.h"
+#include "core/RunQuantities.h"
 
 #include <cmath>
 

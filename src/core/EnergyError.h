@@ -5,7 +5,7 @@
 #include <optional>
 
 // The readout's "Energy error": |E - E0| / |E0|, how far the total energy E = sum K + U (J, as
-// GraphRecording.h forms K and U) has moved from E0, the collection's StartEnergy. Gravity keeps E, so
+// RunQuantities.h forms K and U) has moved from E0, the collection's StartEnergy. Gravity keeps E, so
 // this is what the integration has lost since the preparation.
 double TotalEnergy(const TCelObjCollection &collection);
 // E0 := E, at preparation.

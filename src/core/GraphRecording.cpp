@@ -23,32 +23,14 @@ void CreateAxisData(TCelObjCollection &c)
     }
 }
 
-double KineticEnergy(const TCelObj2D &body)
-{
-    // The mass stays the body's single-precision value, widened only here.
-    const double s = body.v.Length();
-    return s * (s * (static_cast<double>(body.Mass) * 0.5));
-}
-
-double PotentialEnergy(const TCelObjCollection &c)
-{
-    double U = 0.0;
-    const auto &b = c.AllCelObj;
-    for (size_t p = 0; p + 1 < b.size(); ++p)
-        for (size_t q = p + 1; q < b.size(); ++q)
-            U -= c.G * static_cast<double>(b[p].Mass) * static_cast<double>(b[q].Mass) /
-                 b[q].NewPos.Distance(b[p].NewPos);
-    return U;
-}
-
 void SaveAxisData(TCelObjCollection &c)
 {
     c.AxisDataTime.AddData(c.Time);
     double kinetic = 0.0;
     for (TCelObj2D &body : c.AllCelObj) {
         const double K = KineticEnergy(body);
-        body.AxisDataVel.AddData(body.v.Length());
-        body.AxisDataAcc.AddData(body.a.Length());
+        body.AxisDataVel.AddData(ShownLength(body.v));
+        body.AxisDataAcc.AddData(ShownLength(body.a));
         body.AxisDataEnergy.AddData(K);
         kinetic += K;
     }
@@ -58,10 +40,10 @@ void SaveAxisData(TCelObjCollection &c)
 
     const auto &b = c.AllCelObj;
     if (b.size() >= 2)
-        c.AxisDataDist12.AddData(b[0].NewPos.Distance(b[1].NewPos) / 1000.0);
+        c.AxisDataDist12.AddData(ShownDistance(b[0].NewPos, b[1].NewPos) / 1000.0);
     if (b.size() == 3) {
-        c.AxisDataDist13.AddData(b[0].NewPos.Distance(b[2].NewPos) / 1000.0);
-        c.AxisDataDist23.AddData(b[1].NewPos.Distance(b[2].NewPos) / 1000.0);
+        c.AxisDataDist13.AddData(ShownDistance(b[0].NewPos, b[2].NewPos) / 1000.0);
+        c.AxisDataDist23.AddData(ShownDistance(b[1].NewPos, b[2].NewPos) / 1000.0);
     }
 }
 

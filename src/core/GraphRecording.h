@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RunQuantities.h"
 #include "core/TCelObjCollection.h"
 
 #include <cstddef>
@@ -8,8 +9,7 @@
 // The time series the four graphs plot, recorded once per timer tick while graphs are on: the time, each
 // body's speed (m/s), acceleration (m/s^2) and kinetic energy (J), the potential and total energy of the
 // system (J) and the distances (km) between bodies 1-2 and, with exactly three bodies, 1-3 and 2-3.
-//
-// Kinetic energy K_i = s (s (m_i / 2)) with s = |v_i| (J); potential energy U = -sum_{p<q} G m_p m_q / r_pq (J).
+// The numbers are those of RunQuantities.h.
 // Every sample goes into every series that exists, so index i of each belongs to time sample i; when the
 // series are full, all of them stop growing on the same tick. UI thread only: the charts read the series
 // only while the run is stopped.
@@ -25,9 +25,6 @@ void CreateAxisData(TCelObjCollection &collection);
 // Adds one sample to every series, without allocating. The tick calls it after its batch of steps,
 // also when a collision ended the batch early.
 void SaveAxisData(TCelObjCollection &collection);
-
-double KineticEnergy(const TCelObj2D &body);
-double PotentialEnergy(const TCelObjCollection &collection);
 
 // The drawer's "Graphs" check box for a set-up of bodyCount bodies: graphs exist for at most three
 // bodies, so above that the box is disabled and unchecked; otherwise it keeps the user's choice.

@@ -1,6 +1,7 @@
 #include "core/RunLoop.h"
 
 #include "core/GraphRecording.h"
+#include "core/RunQuantities.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +10,15 @@
 namespace {
 
 // Whether the state after a tick can be shown and stepped on: an overflow anywhere turns into inf and
-// NaN that would spread to every body within a step.
+// NaN that would spread to every body within a step, and no number on screen or in a readout may be one.
 bool canGoOn(const TCelObjCollection &c)
 {
-    if (!std::isfinite(c.Time) || !std::isfinite(c.DeltaT) || !(c.DeltaT > 0.0))
+    if (!(c.DeltaT > 0.0))
         return false;
-    return std::all_of(c.AllCelObj.begin(), c.AllCelObj.end(),
-                       [](const TCelObj2D &b) { return IsFiniteVector(b.NewPos) && IsFiniteVector(b.v); });
+    const bool finiteState = std::all_of(c.AllCelObj.begin(), c.AllCelObj.end(), [](const TCelObj2D &b) {
+        return IsFiniteVector(b.NewPos) && IsFiniteVector(b.v);
+    });
+    return finiteState && ShownNumbersAreFinite(c);
 }
 
 // Round half to even into a 64-bit integer; false when x has no such value (NaN, out of range).

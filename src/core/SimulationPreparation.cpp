@@ -3,6 +3,7 @@
 #include "core/EnergyError.h"
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
+#include "core/RunQuantities.h"
 #include "core/SharedSettings.h"
 #include "core/StringRoutines.h"
 #include "core/WriteRoutines.h"
@@ -98,7 +99,11 @@ std::string initialStateProblem(const TCelObjCollection &c)
                                                                           return IsFiniteVector(b.a) &&
                                                                                  IsFiniteVector(b.v);
                                                                       });
-    return finite ? std::string() : "The forces between these bodies are too large to compute." + check;
+    if (!finite)
+        return "The forces between these bodies are too large to compute." + check;
+    if (!ShownNumbersAreFinite(c))
+        return "The distances, speeds or energies of these bodies are too large to compute." + check;
+    return {};
 }
 
 } // namespace

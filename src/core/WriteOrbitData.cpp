@@ -1,6 +1,7 @@
 #include "core/WriteOrbitData.h"
 
 #include "core/EnergyError.h"
+#include "core/RunQuantities.h"
 #include "core/WriteRoutines.h"
 
 #include <algorithm>
@@ -28,17 +29,17 @@ public:
         const auto &b = c.AllCelObj;
         if (c.CMObj.Visible)
             for (const auto &body : b)
-                lines.push_back(body.PaddedName + ToCM + " " + f(body.v.Length()));
+                lines.push_back(body.PaddedName + ToCM + " " + f(ShownLength(body.v)));
         for (size_t i = 0; i < b.size(); ++i)
             for (size_t j = i + 1; j < b.size(); ++j)
-                lines.push_back(pair(i, j) + f((b[i].v - b[j].v).Length()));
+                lines.push_back(pair(i, j) + f(ShownDistance(b[i].v, b[j].v)));
         lines.emplace_back();
     }
     void accelerations()
     {
         lines.push_back("ACCELERATION (m/s^2)");
         for (const auto &body : c.AllCelObj)
-            lines.push_back(body.PaddedName + NoPartner + " " + f(body.a.Length()));
+            lines.push_back(body.PaddedName + NoPartner + " " + f(ShownLength(body.a)));
         lines.emplace_back();
     }
     void distances()
@@ -47,9 +48,9 @@ public:
         const auto &b = c.AllCelObj;
         for (size_t i = 0; i < b.size(); ++i) {
             if (c.CMObj.Visible)
-                lines.push_back(b[i].PaddedName + ToCM + " " + f((b[i].NewPos - c.CMObj.PosCM).Length() / 1000));
+                lines.push_back(b[i].PaddedName + ToCM + " " + f(ShownDistance(b[i].NewPos, c.CMObj.PosCM) / 1000));
             for (size_t j = i + 1; j < b.size(); ++j)
-                lines.push_back(pair(i, j) + f((b[j].NewPos - b[i].NewPos).Length() / 1000));
+                lines.push_back(pair(i, j) + f(ShownDistance(b[j].NewPos, b[i].NewPos) / 1000));
         }
         lines.emplace_back();
     }
@@ -58,17 +59,12 @@ public:
         lines.push_back("KINETIC ENERGY (J)");
         double kinetic = 0.0;
         for (auto &body : c.AllCelObj) {
-            body.KinEnergy = 0.5 * body.Mass * (body.v.X * body.v.X + body.v.Y * body.v.Y + body.v.Z * body.v.Z);
+            body.KinEnergy = KineticEnergy(body);
             kinetic += body.KinEnergy;
             lines.push_back(body.PaddedName + NoPartner + " " + f(body.KinEnergy));
         }
         lines.emplace_back();
-        double U = 0.0;
-        const auto &b = c.AllCelObj;
-        for (size_t i = 0; i < b.size(); ++i)
-            for (size_t j = i + 1; j < b.size(); ++j)
-                U += c.G * b[i].Mass * b[j].Mass / (b[j].NewPos - b[i].NewPos).Length();
-        U = -U;
+        const double U = PotentialEnergy(c);
         lines.push_back("POTENTIAL ENERGY (J)");
         lines.push_back(NumberColumn + f(U));
         lines.emplace_back();

@@ -4,12 +4,35 @@
 
 #include <cmath>
 
+namespace {
+
+enum class Digits { Fifteen, Shortest };
+
+// Plain notation from 1e-4 up to below 1e15, else mantissa and exponent.
+std::string fileText(double x, Digits digits, char separator)
+{
+    if (auto special = NonFiniteText(x); !special.empty())
+        return special;
+    if (x == 0.0)
+        return "0";
+    DecimalDigits d = digits == Digits::Shortest ? DecimalDigits::shortestOf(x) : DecimalDigits::of(x);
+    if (digits == Digits::Fifteen)
+        d.roundToSignificant(15);
+    if (std::fabs(x) < 1e-4 || d.pointPos > 15)
+        return ExponentText(d, 0, separator);
+    return PlainText(d, separator);
+}
+
+} // namespace
+
 std::string FileNumberText(double x, NumberLocale locale)
 {
-    // The general form switches to scientific only below 1e-5; files do so below 1e-4.
-    if (x != 0.0 && std::fabs(x) < 1e-4)
-        return ScientificText(x, 14, true, locale.decimalSeparator);
-    return GeneralText(x, 15, locale.decimalSeparator);
+    return fileText(x, Digits::Fifteen, locale.decimalSeparator);
+}
+
+std::string ShortestFileNumberText(double x, NumberLocale locale)
+{
+    return fileText(x, Digits::Shortest, locale.decimalSeparator);
 }
 
 std::string AdjustDecimalSeparator(const std::string &Text, NumberLocale locale)

@@ -1,5 +1,6 @@
 #include "files/OpenSaveJSON.h"
 
+#include "core/MathRoutines.h"
 #include "core/MessageSink.h"
 #include "core/SharedSettings.h"
 #include "files/AtomicFile.h"
@@ -39,15 +40,18 @@ ordered_json bodyObject(const TCelObjData &d, bool showInterMedPos)
 ordered_json addInfoObject(const SimxContent &c, NumberLocale locale)
 {
     auto number = [locale](double x) { return FileNumberText(x, locale); };
+    // The fields read back as doubles keep every bit; the others read back as singles.
+    auto exact = [locale](double x) { return ShortestFileNumberText(x, locale); };
     const SharedSettings &s = c.settings;
     ordered_json info = ordered_json::object();
     info["vCM.X"] = c.velCM[0];
     info["vCM.Y"] = c.velCM[1];
     info["vCM.Z"] = c.velCM[2];
-    info["dt"] = number(s.DeltaT);
-    info["dtConst"] = number(s.DeltaTConstant);
-    info["ScaleFactor"] = number(s.ScaleFactor);
-    info["G"] = number(s.G);
+    info["dt"] = exact(s.DeltaT);
+    info["dtConst"] = exact(s.DeltaTConstant);
+    // Read back into the set-up's single: a computed scale beyond its range is kept as the largest single.
+    info["ScaleFactor"] = number(ClampToSingle(s.ScaleFactor));
+    info["G"] = exact(s.G);
     info["ArrowScaleCorrection"] = number(s.ArrowScaleCorrection);
     info["InterMedPosInterval"] = number(s.InterMedPosInterval);
     info["SecondViewport"] = s.SecondViewport;
@@ -81,9 +85,9 @@ std::string simxText(const SimxContent &c, const CameraSettings &camera, NumberL
     return doc.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
-bool writeSimx(const std::string &fileName, const SimxContent &c, const CameraSettings &camera, NumberLocale locale)
+bool writeSimx(const std::string &fileName, const std::string &text)
 {
-    const std::string failure = WriteFileAtomically(fileName, simxText(c, camera, locale));
+    const std::string failure = WriteFileAtomically(fileName, text);
     if (failure.empty())
         return true;
     InfoErrorDialog("The file " + fileName + " could not be saved: " + failure + ".");
@@ -92,8 +96,7 @@ bool writeSimx(const std::string &fileName, const SimxContent &c, const CameraSe
 
 } // namespace
 
-bool SaveSimxFile(const std::string &FileName, const TCelObjCollection &Collection, const CameraSettings &Camera,
-                  NumberLocale locale)
+std::string SimxText(const TCelObjCollection &Collection, const CameraSettings &Camera, NumberLocale locale)
 {
     SimxContent c;
     c.bodies = &Collection.CelObjDataList;
@@ -102,9 +105,17 @@ bool SaveSimxFile(const std::string &FileName, const TCelObjCollection &Collecti
                                                                      : Collection.CelObjDataList[i].aShowIntermedPos);
     c.options = Collection.Options;
     const TMYPoint3D &v = Collection.CMObj.VelCM;
-    c.velCM = {FileNumberText(v.X, locale), FileNumberText(v.Y, locale), FileNumberText(v.Z, locale)};
+    // The drift is typed text that the next preparation reads as doubles.
+    c.velCM = {ShortestFileNumberText(v.X, locale), ShortestFileNumberText(v.Y, locale),
+               ShortestFileNumberText(v.Z, locale)};
     CopySharedSettings(Collection, c.settings);
-    return writeSimx(FileName, c, Camera, locale);
+    return simxText(c, Camera, locale);
+}
+
+bool SaveSimxFile(const std::string &FileName, const TCelObjCollection &Collection, const CameraSettings &Camera,
+                  NumberLocale locale)
+{
+    return writeSimx(FileName, SimxText(Collection, Camera, locale));
 }
 
 bool SaveSimxFile(const std::string &FileName, const TSimulationData &SimulationData, const CameraSettings &Camera,
@@ -117,7 +128,7 @@ bool SaveSimxFile(const std::string &FileName, const TSimulationData &Simulation
     c.options = SimulationData.Options;
     c.velCM = {SimulationData.VelCMx, SimulationData.VelCMy, SimulationData.VelCMz};
     CopySharedSettings(SimulationData, c.settings);
-    return writeSimx(FileName, c, Camera, locale);
+    return writeSimx(FileName, simxText(c, Camera, locale));
 }
 
 bool OpenSimxFile(const std::string &FileName, CameraSettings &Camera, TSimulationData &SimulationData,

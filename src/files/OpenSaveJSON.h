@@ -15,6 +15,8 @@
 // is completely on the disk; a failure is shown through the message sink and leaves it unchanged.
 bool SaveSimxFile(const std::string &FileName, const TCelObjCollection &Collection, const CameraSettings &Camera,
                   NumberLocale locale);
+// The text SaveSimxFile writes for a prepared simulation.
+std::string SimxText(const TCelObjCollection &Collection, const CameraSettings &Camera, NumberLocale locale);
 // Writes a set-up record that was never prepared (the runner's conversion of older files).
 bool SaveSimxFile(const std::string &FileName, const TSimulationData &SimulationData, const CameraSettings &Camera,
                   NumberLocale locale);

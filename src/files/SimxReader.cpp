@@ -1,5 +1,6 @@
 #include "files/OpenSaveJSON.h"
 
+#include "core/MathRoutines.h"
 #include "core/MessageSink.h"
 #include "core/StringRoutines.h"
 #include "files/ColorText.h"
@@ -61,10 +62,13 @@ public:
 
     float single(const char *key) const
     {
+        // Halfway between the largest single and the next power of two: what lies below rounds to a
+        // single, as the 15 digits a file holds of the largest one (3.40282346638529E38) do.
+        constexpr double roundsToSingle = 0x1.ffffffp127;
         const double value = number(key);
-        if (std::fabs(value) > std::numeric_limits<float>::max())
+        if (!(std::fabs(value) < roundsToSingle))
             throw invalid(key, text(key), "a number of single precision");
-        return static_cast<float>(value);
+        return ClampToSingle(value);
     }
 
     bool boolean(const char *key) const

@@ -68,17 +68,16 @@ TMySeries::TMySeries(TMyChart *aParent, const QColor &Col)
 }
 
 TMyChart::TMyChart(QWidget *aParent, NumberLocale locale)
-    : QChartView(aParent)
+    : QChartView(new QChart, aParent)  // a view made without one makes a chart that setChart would orphan
     , m_locale(locale)
 {
-    auto *chart = new QChart;
+    QChart *chart = this->chart();
     chart->legend()->hide();
     // The view paints the ground: the component stops sizing its own once the plot area is placed by hand.
     chart->setBackgroundVisible(false);
     setBackgroundBrush(Cornsilk);
     chart->setMargins({});
     chart->layout()->setContentsMargins(0, 0, 0, 0);
-    setChart(chart);
 
     setFrameShape(QFrame::NoFrame);
     setInteractive(false);

@@ -4,6 +4,7 @@
 #include "core/StringRoutines.h"
 #include "render/DrawingScene.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QThreadPool>
 
@@ -279,11 +280,17 @@ void Grid::linesParallelToX()
 
 // The axes tasks get a pool of their own: a task waiting for the drawing lock must never hold a thread of
 // the global pool, where Qt's own parallel image work may be queued by the thread that holds the lock.
+// Its thread ends with the application: left to the end of the process, it freed its text caches after
+// the fonts were gone, and they leaked.
 QThreadPool &axesPool()
 {
-    static QThreadPool pool;
-    pool.setMaxThreadCount(1);
-    return pool;
+    static QThreadPool *const pool = [] {
+        auto *created = new QThreadPool;
+        created->setMaxThreadCount(1);
+        qAddPostRoutine([] { axesPool().waitForDone(); });
+        return created;
+    }();
+    return *pool;
 }
 
 // The grid reaches 8 lines beyond the origin on either side, and 10 more per view width that the

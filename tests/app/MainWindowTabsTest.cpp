@@ -31,7 +31,9 @@
 #include <QSpinBox>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QToolButton>
 
 #include <numbers>
@@ -186,6 +188,39 @@ TEST_F(ActivitiesTabTest, OpenShowsThePagesBesideTheFileAndNewHidesThem)
     EXPECT_EQ(tabs().currentIndex(), TForm1::TabSimulation);
     EXPECT_TRUE(history().isEmpty());
     EXPECT_TRUE(sink.messages.empty()) << sink.only();
+}
+
+// The keys that turn the pages step over the hidden tabs: Ctrl+Tab on a window without an activity
+// showed the empty activities page, with its back arrow and Print, under the Simulation tab.
+TEST_F(ActivitiesTabTest, TheKeysThatTurnThePagesShowOnlyTheTabsShown)
+{
+    start();
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> turns[] = {{Qt::Key_Tab, Qt::ControlModifier},
+                                                               {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+                                                               {Qt::Key_PageDown, Qt::ControlModifier},
+                                                               {Qt::Key_PageUp, Qt::ControlModifier}};
+    QWidget *ok = simulationPage().drawer()->okButton();
+    for (const auto &[key, modifiers] : turns) {
+        ok->setFocus();
+        QTest::keyClick(ok, key, modifiers);
+        EXPECT_EQ(tabs().currentIndex(), TForm1::TabSimulation) << "key " << key;
+        EXPECT_FALSE(window->activitiesTab().viewer().isVisible()) << "key " << key;
+        tabs().setCurrentIndex(TForm1::TabSimulation);
+    }
+    QWheelEvent wheel(QPointF(5, 5), tabs().tabBar()->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(tabs().tabBar(), &wheel);
+    EXPECT_EQ(tabs().currentIndex(), TForm1::TabSimulation) << "the wheel on the tabs";
+    QTest::keyClick(tabs().tabBar(), Qt::Key_Right);
+    EXPECT_EQ(tabs().currentIndex(), TForm1::TabSimulation) << "the arrow keys on the tabs";
+
+    dialogs.answers << activity(QStringLiteral("Binary"), {QStringLiteral(".html")});
+    window->menus().ActionOpen->trigger();
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs().currentIndex(), TForm1::TabActivities);
+    QTest::keyClick(&window->activitiesTab().viewer(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs().currentIndex(), TForm1::TabSimulation) << "past the hidden Graphs and Field tabs";
 }
 
 TEST_F(ActivitiesTabTest, TheCommandLineLooksOnlyForTheHtmlPage)

@@ -183,6 +183,46 @@ TEST(ZentavoCliRun, StopsWhenTheNumbersCanNoLongerBeComputed)
                      quoted(folder.file("huge.png"))).status, 3);
 }
 
+struct FarOffCase {
+    const char *file;
+    int status;
+    size_t rows;
+    const char *err;
+};
+
+class ZentavoCliFarOff : public testing::TestWithParam<FarOffCase> {};
+
+// Positions past 1e154 m square beyond the double range, though they and the distances are finite: no
+// number written is ever inf or nan; one that cannot be represented stops the run with the message.
+TEST_P(ZentavoCliFarOff, WritesOnlyFiniteNumbersOrStopsWithTheMessage)
+{
+    const Outcome o = runCli("run " + quoted((dataFolder / GetParam().file).string()) + " --ticks 14");
+    EXPECT_EQ(o.status, GetParam().status);
+    EXPECT_EQ(o.err, GetParam().err);
+    const Csv csv = parseCsv(o.out);
+    ASSERT_EQ(csv.rows.size(), GetParam().rows);
+    for (size_t r = 0; r < csv.rows.size(); ++r)
+        for (const std::string &column : csv.header)
+            EXPECT_TRUE(std::isfinite(csv.at(r, column))) << column << " in row " << r;
+    for (size_t r = 0; r < csv.rows.size(); ++r) {
+        // Both move apart at 1 km/s (RunawayPair) or 20000 km/s (FarApart) from where they started.
+        const double speedKms = csv.at(r, csv.header[1]) * 2 / 1000;
+        const double distance = csv.at(r, csv.header.back());
+        EXPECT_NEAR(distance, speedKms * csv.at(r, "time_s"), 1e-6 * distance) << "row " << r;
+    }
+}
+
+const char *const kStopMessage = "Error: The simulation stopped: its positions and velocities grew too large to compute.\n"
+                                 "Please choose a smaller time interval, or check G, the masses and the distances.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ZentavoCliFarOff,
+    testing::Values(FarOffCase{"RunawayPair.simx", 0, 14, ""}, FarOffCase{"FarApart.simx", 3, 11, kStopMessage},
+                    FarOffCase{"HugeG.simx", 2, 0,
+                               "Error: The distances, speeds or energies of these bodies are too large to compute.\n"
+                               "Please check G, the masses and the distances.\n"}),
+    [](const auto &info) { return std::string(info.param.file).substr(0, std::string(info.param.file).find('.')); });
+
 TEST(ZentavoCliRun, HonoursTheVariableTimeStep)
 {
     TempFolder folder;

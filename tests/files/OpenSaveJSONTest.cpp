@@ -1,12 +1,14 @@
 #include "files/OpenSaveJSON.h"
 
 #include "core/SimulationPreparation.h"
+#include "core/StringRoutines.h"
 #include "tests/core/RecordingSink.h"
 #include "tests/files/TempFolder.h"
 #include "tests/TestCaseNames.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
 
 namespace {
@@ -171,6 +173,60 @@ TEST(SimxFile, SavedFromAPreparedSimulationTakesTheLiveSettings)
     EXPECT_EQ(r.data.ScaleFactor, static_cast<float>(collection.ScaleFactor));
     EXPECT_EQ(r.data.DeltaT, collection.DeltaT);
     EXPECT_EQ(r.data.Integrator, IntegratorScheme::Symplectic4) << "prepared with it, saved from the collection";
+}
+
+// Opens a fixture of tests/data and prepares it as OK does; the set-up read goes to fixture.
+void prepareFixture(const std::string &name, NumberLocale locale, Read &fixture, TCelObjCollection &collection)
+{
+    fixture = readText(TempFolder::read(std::string(ZENTAVO_TEST_DATA) + "/" + name), locale);
+    ASSERT_TRUE(fixture.ok);
+    PreparationInput input;
+    input.bodies = fixture.data.CelObjDataList;
+    input.velCMx = fixture.data.VelCMx;
+    input.locale = locale;
+    RecordingSink sink;
+    ASSERT_TRUE(PrepareSimulation(input, fixture.data, collection).ok) << sink.only();
+}
+
+Read savedAndReadBack(const TCelObjCollection &collection, NumberLocale locale)
+{
+    TempFolder folder;
+    EXPECT_TRUE(SaveSimxFile(folder.file("s.simx"), collection, kCamera, locale));
+    return readText(TempFolder::read(folder.file("s.simx")), locale);
+}
+
+// A time step and interval constant computed to the last bit, a G and a drift typed with 17 digits: a
+// simulation saved and reopened steps exactly as the one saved.
+TEST(SimxFile, ReopensWithTheTimeStepGAndDriftItWasSavedWith)
+{
+    for (NumberLocale locale : {kPoint, kComma}) {
+        Read fixture;
+        TCelObjCollection collection;
+        prepareFixture("SeventeenDigits.simx", locale, fixture, collection);
+        const Read r = savedAndReadBack(collection, locale);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.data.DeltaT, collection.DeltaT);
+        EXPECT_EQ(r.data.DeltaTConstant, collection.DeltaTConstant);
+        EXPECT_EQ(r.data.G, 6.674300000000001e-11);
+        double drift = 0.0;
+        ASSERT_TRUE(TryTextToFloat(r.data.VelCMx, drift, locale));
+        EXPECT_EQ(drift, 0.12345678901234568);
+    }
+}
+
+// A step of 5e296 s makes the periodic interval (30000 steps) the largest single, whose 15 digits lie
+// above it; a scale computed beyond the single range is kept as the largest single.
+TEST(SimxFile, ReopensSettingsAtTheEdgeOfTheSingleRange)
+{
+    Read fixture;
+    TCelObjCollection collection;
+    prepareFixture("FarApart.simx", kPoint, fixture, collection);
+    ASSERT_EQ(collection.InterMedPosInterval, std::numeric_limits<float>::max());
+    collection.ScaleFactor = 4e39;  // what CalcScaleFactor gives bodies 1e36 km apart
+    const Read r = savedAndReadBack(collection, kPoint);
+    ASSERT_TRUE(r.ok) << (r.messages.empty() ? "" : r.messages[0].text);
+    EXPECT_EQ(r.data.InterMedPosInterval, std::numeric_limits<float>::max());
+    EXPECT_EQ(r.data.ScaleFactor, std::numeric_limits<float>::max());
 }
 
 // The smallest valid document, with one body, that the cases below alter.

@@ -19,13 +19,15 @@ struct NumberCase {
     const char *comma;
 };
 
+void expectWritten(std::string (*write)(double, NumberLocale), const NumberCase &c)
+{
+    EXPECT_EQ(write(c.x, kPoint), c.point);
+    EXPECT_EQ(write(c.x, kComma), c.comma);
+}
+
 class FileNumberTextTest : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(FileNumberTextTest, WritesFifteenDigitsInTheWritersLocale)
-{
-    EXPECT_EQ(FileNumberText(GetParam().x, kPoint), GetParam().point);
-    EXPECT_EQ(FileNumberText(GetParam().x, kComma), GetParam().comma);
-}
+TEST_P(FileNumberTextTest, WritesFifteenDigitsInTheWritersLocale) { expectWritten(FileNumberText, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, FileNumberTextTest,
@@ -36,6 +38,27 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{1e15, "1E15", "1E15"}, NumberCase{1.5e11, "150000000000", "150000000000"},
                     NumberCase{1.0 / 3.0, "0.333333333333333", "0,333333333333333"},
                     NumberCase{1.5707964f, "1.57079637050629", "1,57079637050629"}, NumberCase{-1, "-1", "-1"}));
+
+class ShortestFileNumberTextTest : public testing::TestWithParam<NumberCase> {};
+
+// The file's style with every digit a double needs: the text reads back to the same bits, and a value
+// read from a 15-digit text is written as that text again.
+TEST_P(ShortestFileNumberTextTest, WritesTheFewestDigitsThatReadBackInTheWritersLocale)
+{
+    expectWritten(ShortestFileNumberText, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ShortestFileNumberTextTest,
+    testing::Values(NumberCase{4.557545617624197e-34, "4.557545617624197E-34", "4,557545617624197E-34"},
+                    NumberCase{4.5575456176242e-34, "4.5575456176242E-34", "4,5575456176242E-34"},
+                    NumberCase{6.674e-11, "6.674E-11", "6,674E-11"}, NumberCase{0, "0", "0"},
+                    NumberCase{1.0 / 3.0, "0.3333333333333333", "0,3333333333333333"},
+                    NumberCase{-123.25, "-123.25", "-123,25"}, NumberCase{0.0001, "0.0001", "0,0001"},
+                    NumberCase{0.00009, "9E-5", "9E-5"}, NumberCase{999999999999999.9, "999999999999999.9", "999999999999999,9"},
+                    NumberCase{1e15, "1E15", "1E15"}, NumberCase{1.2345678901234567e20, "1.2345678901234567E20", "1,2345678901234567E20"},
+                    NumberCase{std::numeric_limits<double>::denorm_min(), "5E-324", "5E-324"},
+                    NumberCase{std::numeric_limits<double>::max(), "1.7976931348623157E308", "1,7976931348623157E308"}));
 
 TEST(AdjustDecimalSeparator, MakesTheFirstForeignSeparatorTheReaders)
 {

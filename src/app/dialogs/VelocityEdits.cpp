@@ -3,6 +3,7 @@
 #include "core/EnergyError.h"
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
+#include "core/RunQuantities.h"
 #include "core/WriteRoutines.h"
 
 TMYPoint3D RelativeVelocity(const TCelObjCollection &c, size_t i, size_t j)
@@ -60,7 +61,7 @@ void VelocityEdits::write(Edit edit, double value)
 
 void VelocityEdits::WriteVelocityToEdits(const TMYPoint3D &r)
 {
-    write(Speed, r.Length());
+    write(Speed, ShownLength(r));
     write(Vx, r.X);
     write(Vy, r.Y);
     write(Vz, r.Z);
@@ -138,6 +139,6 @@ VelocityEdits::Refusal VelocityEdits::readForUpdate(TMYPoint3D &relative)
     read(Vx, relative.X);
     read(Vy, relative.Y);
     read(Vz, relative.Z);
-    write(Speed, relative.Length());
+    write(Speed, ShownLength(relative));
     return {};
 }
