@@ -53,9 +53,8 @@ QAccessibleInterface *namedComboBoxes(const QString &className, QObject *object)
 
 void InstallComboBoxSpeech()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(namedComboBoxes);
-        return true;
-    }();
-    (void)installed;
+    // The last factory installed is asked first: this one must come after the one each new QApplication
+    // installs for Qt's own widgets.
+    QAccessible::removeFactory(namedComboBoxes);
+    QAccessible::installFactory(namedComboBoxes);
 }
