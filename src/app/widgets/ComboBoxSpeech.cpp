@@ -51,7 +51,7 @@ QAccessibleInterface *namedComboBoxes(const QString &className, QObject *object)
 
 } // namespace
 
-void InstallComboBoxSpeech()
+ComboBoxSpeech::ComboBoxSpeech()
 {
     // The last factory installed is asked first: this one must come after the one each new QApplication
     // installs for Qt's own widgets.

@@ -16,7 +16,6 @@
 #include "app/themes/TextSizeControl.h"
 #include "app/viewtools/ViewDisplayEntries.h"
 #include "app/viewtools/ViewMouseControl.h"
-#include "app/widgets/ComboBoxSpeech.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/TabPages.h"
 #include "app/widgets/ViewportWidget.h"
@@ -36,6 +35,7 @@
 
 TForm1::TForm1(NumberLocale locale, QStringList arguments, QWidget *parent)
     : QMainWindow(parent)
+    , m_comboBoxSpeech()
     , m_arguments(std::move(arguments))
     , m_state(std::make_unique<ProgramState>(locale))
     , m_events(new ProgramEvents(this))
@@ -45,7 +45,6 @@ TForm1::TForm1(NumberLocale locale, QStringList arguments, QWidget *parent)
     , m_page(new SimulationPage(m_state->MainViewport, *m_menus, locale))
 {
     setObjectName(QStringLiteral("Form1"));
-    InstallComboBoxSpeech();
     setWindowTitle(QStringLiteral("Zentavo"));
     setWindowIcon(ProgramIcon(QStringLiteral("Zentavo")));
     setMinimumSize(200, 200);
