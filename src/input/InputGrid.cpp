@@ -144,14 +144,34 @@ double TMyGrid::s_textScale = 1.0;
 
 void TMyGrid::setTextScale(double scale) { s_textScale = scale > 0 ? scale : 1.0; }
 
+int TMyGrid::scaledLength(int normalLength) { return std::max(1, int(std::lround(normalLength * s_textScale))); }
+
 void TMyGrid::applyTextScale()
 {
     QFont bodyFont = font();
-    bodyFont.setPixelSize(std::max(1, int(std::lround(BodyFontPixels * s_textScale))));
+    bodyFont.setPixelSize(scaledLength(BodyFontPixels));
     setFont(bodyFont);
     QFont headerFont = bodyFont;
-    headerFont.setPixelSize(std::max(1, int(std::lround(HeaderFontPixels * s_textScale))));
-    horizontalHeader()->setFont(headerFont);
+    headerFont.setPixelSize(scaledLength(HeaderFontPixels));
+    QHeaderView *header = horizontalHeader();
+    header->setFont(headerFont);
+    header->setFixedHeight(scaledRowHeight());
+    int width = 0;
+    for (int col = 0; col < ColumnTotal; ++col) {
+        header->resizeSection(col, scaledLength(Columns[size_t(col)].width));
+        width += header->sectionSize(col);
+    }
+    setFixedWidth(width);
+    verticalHeader()->setDefaultSectionSize(scaledRowHeight());
+    for (int row = 0; row < rowCount(); ++row)
+        verticalHeader()->resizeSection(row, scaledRowHeight());
+    setHeightToRows();
+}
+
+void TMyGrid::setHeightToRows()
+{
+    setFixedHeight(RowCount() * scaledRowHeight());
+    emit heightChanged(height());
 }
 
 bool TMyGrid::event(QEvent *event)
@@ -182,25 +202,18 @@ void TMyGrid::setUpColumns()
 {
     setColumnCount(ColumnTotal);
     QStringList headings;
-    int width = 0;
-    for (const ColumnLook &look : Columns) {
+    for (const ColumnLook &look : Columns)
         headings << QString::fromLatin1(look.heading);
-        width += look.width;
-    }
     setHorizontalHeaderLabels(headings);
     QHeaderView *header = horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setMinimumSectionSize(1);
-    header->setFixedHeight(RowHeight);
     header->setSectionsClickable(false);
-    for (int col = 0; col < ColumnTotal; ++col)
-        header->resizeSection(col, Columns[size_t(col)].width);
     header->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #87CEEB; color: black; border: none;"
                                          " border-right: 1px solid #6CA6CD; border-bottom: 1px solid #6CA6CD; }"));
-    applyTextScale();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(RowHeight);
+    applyTextScale();
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -211,7 +224,6 @@ void TMyGrid::setUpColumns()
     // A cell becomes current also when a row is deleted or a file is opened: only the user's click and keys
     // start an edit (see mousePressEvent and keyPressEvent).
     setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
-    setFixedWidth(width);
 }
 
 void TMyGrid::initRow(int row)
@@ -251,8 +263,7 @@ void TMyGrid::setRowCountAndHeight(int bodyRows)
     setRowCount(bodyRows);
     for (int row = before; row < bodyRows; ++row)
         initRow(row);
-    setFixedHeight(RowCount() * RowHeight);
-    emit heightChanged(height());
+    setHeightToRows();
 }
 
 void TMyGrid::ResetGrid()
@@ -277,8 +288,7 @@ void TMyGrid::DeleteGridRow()
     const int row = currentRow() >= 0 ? currentRow() : rowCount() - 1;
     releaseCentralButtons(row, row);
     removeRow(row);
-    setFixedHeight(RowCount() * RowHeight);
-    emit heightChanged(height());
+    setHeightToRows();
 }
 
 bool TMyGrid::ARadioButtonChecked() const

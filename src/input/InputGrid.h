@@ -64,8 +64,11 @@ public:
     NumberLocale numberLocale() const { return m_locale; }
     QString objectsFolder() const { return m_objectsFolder; }
 
-    // Rows of the grid including the header row; the grid is always RowCount x RowHeight high.
+    // Rows of the grid including the header row; the grid is always RowCount x scaledRowHeight() high.
     int RowCount() const { return rowCount() + 1; }
+    // RowHeight, and a column's normal width, grown with the text size so that larger text is not clipped.
+    static int scaledLength(int normalLength);
+    static int scaledRowHeight() { return scaledLength(RowHeight); }
     // An in-place editor is open.
     bool isEditing() const { return state() == EditingState; }
 
@@ -126,6 +129,7 @@ private:
     void initRow(int row);
     void setRowTexts(int row, const TCelObjData &data);
     void setRowCountAndHeight(int bodyRows);
+    void setHeightToRows();
     void releaseCentralButtons(int firstRow, int lastRow);
     void nameEditDone(int row);
     void colourEditDone(int row);

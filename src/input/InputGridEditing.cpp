@@ -26,7 +26,7 @@ void TMyGrid::nameEditDone(int row)
 void TMyGrid::colourEditDone(int row)
 {
     if (BodyPictures::pictureFile(m_objectsFolder, cellText(row, NameCol)).isEmpty())
-        showPicture(row, TSphere2D::Render(RowHeight, cellColor(row)));
+        showPicture(row, TSphere2D::Render(scaledRowHeight(), cellColor(row)));
 }
 
 void TMyGrid::colourEditorReady(ColourPicker *picker)

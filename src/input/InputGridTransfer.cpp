@@ -69,6 +69,6 @@ void TMyGrid::setTableRows(const std::vector<TCelObjData> &records)
         const TCelObjData &record = records[size_t(row)];
         setRowData(row, record);
         showPicture(row, BodyPictures::pictureOrDisc(m_objectsFolder, QString::fromStdString(record.aName),
-                                                     record.aColor, RowHeight));
+                                                     record.aColor, scaledRowHeight()));
     }
 }

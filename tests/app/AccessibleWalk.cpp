@@ -94,6 +94,11 @@ QStringList AccessibleNameFaults(QWidget &window)
             faults << QStringLiteral("no name: ") + describe(item);
             return;
         }
+        // A box told by its current choice leaves the listener guessing which choice it is.
+        if (name == item->text(QAccessible::Value).trimmed()) {
+            faults << QStringLiteral("named only by its value \"%1\": ").arg(name) + describe(item);
+            return;
+        }
         QString kind = roleName(role);
         if (namedWithinParent(role))
             kind += QStringLiteral(" in ") + QString::number(quintptr(item->parent() ? item->parent()->object() : nullptr));

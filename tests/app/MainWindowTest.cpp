@@ -12,6 +12,7 @@
 #include "app/window/TSplashForm.h"
 #include "render/DrawingScene.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -218,13 +219,22 @@ TEST_F(MainWindowTest, TheTimeToggleShowsAndHidesTheTimeAlsoBeforeTheFirstOK)
     EXPECT_EQ(time->text(), QStringLiteral("0"));
 }
 
+// A radio button to a screen reader too; only a central-body mark unchecks it, and a file can.
 TEST_F(MainWindowTest, CenterOfWindowStaysCheckedWhenClickedAgain)
 {
     start();
     QRadioButton *centerOfWindow = simulationPage().drawer()->centerOfWindow();
+    ASSERT_TRUE(centerOfWindow->isEnabled());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(centerOfWindow)->role(), QAccessible::RadioButton);
     ASSERT_TRUE(centerOfWindow->isChecked());
     centerOfWindow->click();
     EXPECT_TRUE(centerOfWindow->isChecked());
+    grid().centralBodyButton(1)->click();
+    EXPECT_FALSE(centerOfWindow->isChecked());
+    simulationPage().drawer()->setCenterOfWindow(true);
+    EXPECT_TRUE(centerOfWindow->isChecked());
+    simulationPage().drawer()->setCenterOfWindow(false);
+    EXPECT_FALSE(centerOfWindow->isChecked());
 }
 
 // The list is filled from a file and again by the grid: its first entry reads the same either way.

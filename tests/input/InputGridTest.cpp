@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -306,4 +307,35 @@ TEST(TMyGridFocus, LeavingTheGridRebuildsTheBodyChoiceButItsEditorsDoNot)
     QCoreApplication::processEvents();
     ASSERT_EQ(choice.count(), 2);
     EXPECT_EQ(choice.itemText(1), "Sun");
+}
+
+// At every text size the headers and a typical number fit their cells at the size they are drawn in,
+// and the grid stays RowCount rows high.
+TEST(TMyGridTextSize, HeadersAndNumbersFitTheirCellsAtEveryTextSize)
+{
+    for (double scale : {1.0, 1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        TMyGrid::setTextScale(scale);
+        TMyGrid grid;
+        QEvent changed(QEvent::ApplicationFontChange);
+        QCoreApplication::sendEvent(&grid, &changed);
+        grid.setCellText(0, TMyGrid::MassCol, QStringLiteral("1.99E30"));
+        grid.setCellText(0, TMyGrid::VelYCol, QStringLiteral("-29780"));
+        const QHeaderView *header = grid.horizontalHeader();
+        const QFontMetrics headerMetrics(header->font());
+        const int margin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        EXPECT_LE(headerMetrics.height(), header->height());
+        for (int col = 0; col < TMyGrid::ColumnTotal; ++col) {
+            const QString heading = grid.horizontalHeaderItem(col)->text();
+            EXPECT_LE(headerMetrics.horizontalAdvance(heading) + 2 * margin, header->sectionSize(col)) << heading.toStdString();
+        }
+        const QFontMetrics cellMetrics(grid.font());
+        for (int col : {int(TMyGrid::MassCol), int(TMyGrid::VelYCol)}) {
+            const QRect cell = grid.visualRect(grid.model()->index(0, col));
+            EXPECT_LE(cellMetrics.horizontalAdvance(grid.cellText(0, col)) + 4, cell.width());
+            EXPECT_LE(cellMetrics.height(), cell.height());
+        }
+        EXPECT_EQ(grid.height(), 3 * grid.rowHeight(0));
+    }
+    TMyGrid::setTextScale(1.0);
 }

@@ -77,10 +77,12 @@ void TFormChangeVel::addChoiceRow(QVBoxLayout &layout)
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    row->addWidget(new QLabel(QStringLiteral("Velocity of")));
-    row->addWidget(ComboBox1, 1);
-    row->addWidget(new QLabel(QStringLiteral("relative to")));
-    row->addWidget(ComboBox2, 1);
+    for (auto [text, combo] : {std::pair{"Velocity of", ComboBox1}, std::pair{"relative to", ComboBox2}}) {
+        auto *label = new QLabel(QLatin1String(text));
+        NameByLabel(*label, *combo);
+        row->addWidget(label);
+        row->addWidget(combo, 1);
+    }
     layout.addLayout(row);
 }
 

@@ -22,7 +22,8 @@ QString text(const std::string &s) { return QString::fromStdString(s); }
 std::string text(const QString &s) { return s.toStdString(); }
 
 // "Center of Window" stands alone in its group: a click only ever checks it, and the grid's central-body
-// mark is what unchecks it.
+// mark is what unchecks it. Qt lets a lone radio button be unchecked by a click, whence the override; it
+// stays exclusive, so that a screen reader knows it as a radio button.
 class RadioAlone : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
@@ -99,8 +100,6 @@ QWidget *ParametersDrawer::buildCenterOfMassGroup()
     auto *group = new QGroupBox(QStringLiteral("Center of Mass"));
     auto *form = new QGridLayout(group);
     RbCM = new RadioAlone(QStringLiteral("Center of Window"));
-    // Exclusive, the grid could not uncheck it.
-    RbCM->setAutoExclusive(false);
     RbCM->setChecked(true);
     form->addWidget(RbCM, 0, 0, 1, 2);
     QLineEdit **edits[] = {&edCMvx, &edCMvy, &edCMvz};

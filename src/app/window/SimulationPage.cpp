@@ -8,6 +8,7 @@
 #include "app/window/ParametersDrawer.h"
 #include "app/window/ReadoutPlacement.h"
 #include "app/window/ReadoutTitle.h"
+#include "input/InputGrid.h"
 
 #include <QApplication>
 #include <QPropertyAnimation>
@@ -38,6 +39,11 @@ SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLo
     m_controls->move(20, 20);
     m_pan->move(20 + (m_controls->width() - m_pan->width()) / 2, 20 + m_controls->height() + 20);
     m_drawer->hide();
+    // The grid grows with the text size, and the open drawer with it.
+    connect(m_drawer->grid(), &TMyGrid::heightChanged, this, [this] {
+        if (isDrawerOpen())
+            placeDrawer();
+    });
     m_readout->hide();
     m_orbitElements->hide();
     // New lines change the panel's size, and the readout may come, go or grow: the panel is placed again.

@@ -37,6 +37,7 @@
 
 TForm1::TForm1(NumberLocale locale, QStringList arguments, QWidget *parent)
     : QMainWindow(parent)
+    , m_comboBoxSpeech()
     , m_arguments(std::move(arguments))
     , m_state(std::make_unique<ProgramState>(locale))
     , m_events(new ProgramEvents(this))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/ComboBoxSpeech.h"
 #include "core/NumberLocale.h"
 
 #include <QMainWindow>
@@ -64,6 +65,7 @@ private:
     void buildHands();
     void FormShow();
 
+    ComboBoxSpeech m_comboBoxSpeech;  // first, before the boxes it names
     QStringList m_arguments;
     std::unique_ptr<ProgramState> m_state;
     ProgramEvents *m_events;
