@@ -238,7 +238,7 @@ TEST_F(ViewHandsTest, TheReadoutFoldsAndMovesInsideTheView)
     ASSERT_TRUE(readout.isVisible());
     const int unfolded = readout.height();
     QTest::mouseClick(&title, Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(readout.height(), OrbitReadout::TitleHeight);
+    EXPECT_EQ(readout.height(), readout.titleHeight());
     EXPECT_TRUE(title.isVisible());
     QTest::mouseClick(&title, Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_EQ(readout.height(), unfolded);
