@@ -1,5 +1,6 @@
 #include "core/OrbitElementsPanel.h"
 
+#include "core/StringRoutines.h"
 #include "core/TimeUnits.h"
 #include "core/WriteRoutines.h"
 
@@ -7,21 +8,9 @@
 
 namespace {
 
-// Characters, not bytes: the dash and translated words are several bytes of UTF-8.
-size_t characters(const std::string &text)
-{
-    size_t n = 0;
-    for (char c : text)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
-// The text followed by spaces up to width characters, and one space more between columns.
-std::string cell(const std::string &text, size_t width)
-{
-    const size_t used = characters(text);
-    return text + std::string(used < width ? width - used : 0, ' ') + " ";
-}
+// The text followed by spaces up to width characters (the dash and translated words are several bytes of
+// UTF-8), and one space more between columns.
+std::string cell(const std::string &text, size_t width) { return PaddedToWidth(text, width) + " "; }
 
 // Widths of the name, primary, a, e, T, q, Q and i columns: a FormatNumber text takes up to 9 characters,
 // 8 where it cannot be negative (e, T, q, Q, i; "0.000460"), and the period 2 more for its unit.

@@ -150,3 +150,11 @@ std::string FloatToDisplayStr(double x, NumberLocale locale)
         return GeneralText(x, 15, locale.decimalSeparator);
     return ScientificText(x, 1, true, locale.decimalSeparator);
 }
+
+std::string PaddedToWidth(const std::string &text, size_t width)
+{
+    size_t characters = 0;
+    for (char c : text)
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return text + std::string(characters < width ? width - characters : 0, ' ');
+}
