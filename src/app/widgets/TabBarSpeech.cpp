@@ -1,5 +1,7 @@
 #include "app/widgets/TabBarSpeech.h"
 
+#include "app/widgets/AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
@@ -125,19 +127,6 @@ private:
     mutable QHash<int, QAccessible::Id> m_tabs;
 };
 
-QAccessibleInterface *tabBarsWithHiddenTabs(const QString &className, QObject *object)
-{
-    if (className != QLatin1String("QTabBar") || !object || !object->isWidgetType())
-        return nullptr;
-    return new AccessibleTabBar(static_cast<QTabBar *>(object));
-}
-
 } // namespace
 
-TabBarSpeech::TabBarSpeech()
-{
-    // The last factory installed is asked first: this one must come after the one each new QApplication
-    // installs for Qt's own widgets.
-    QAccessible::removeFactory(tabBarsWithHiddenTabs);
-    QAccessible::installFactory(tabBarsWithHiddenTabs);
-}
+TabBarSpeech::TabBarSpeech() { InstallAccessibleInterface<QTabBar, AccessibleTabBar>(); }
