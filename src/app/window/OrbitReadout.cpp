@@ -27,9 +27,9 @@ void OrbitReadout::fitInto(int viewportHeight)
     fitHeight();
 }
 
-void OrbitReadout::setTitleHeight(int letters)
+void OrbitReadout::setTitleHeight(int wanted)
 {
-    const int titleHeight = std::max(MinimumTitleHeight, letters);
+    const int titleHeight = std::max(MinimumTitleHeight, wanted);
     if (titleHeight == m_titleHeight)
         return;
     const int grown = titleHeight - m_titleHeight;

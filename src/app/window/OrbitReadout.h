@@ -35,7 +35,7 @@ public:
 
     int titleHeight() const { return m_titleHeight; }
     // The title line's height for its letters: never below MinimumTitleHeight.
-    void setTitleHeight(int height);
+    void setTitleHeight(int wanted);
 
 private:
     void fitHeight();
