@@ -2,6 +2,7 @@
 
 #include "core/MessageSink.h"
 #include "core/StringRoutines.h"
+#include "core/UserText.h"
 #include "core/WriteRoutines.h"
 
 #include <algorithm>
@@ -46,9 +47,15 @@ struct NumberCheck {
 };
 
 constexpr NumberCheck numberChecks[] = {
-    {2, "Mass", false, 1e37},       {3, "Radius", false, 3e8},     {5, "x-coordinate", true, 1e12},
-    {6, "y-coordinate", true, 1e12}, {7, "z-coordinate", true, 1e12}, {8, "vx", true, 3e7},
-    {9, "vy", true, 3e7},           {10, "vz", true, 3e7},          {11, "Scale", false, 10000},
+    {2, UserTextMark("BodyChecks", "Mass"), false, 1e37},
+    {3, UserTextMark("BodyChecks", "Radius"), false, 3e8},
+    {5, UserTextMark("BodyChecks", "x-coordinate"), true, 1e12},
+    {6, UserTextMark("BodyChecks", "y-coordinate"), true, 1e12},
+    {7, UserTextMark("BodyChecks", "z-coordinate"), true, 1e12},
+    {8, "vx", true, 3e7},
+    {9, "vy", true, 3e7},
+    {10, "vz", true, 3e7},
+    {11, UserTextMark("BodyChecks", "Scale"), false, 10000},
 };
 
 } // namespace
@@ -73,7 +80,8 @@ bool ValidNames(const std::vector<TCelObjData> &rows)
 {
     for (size_t r = 0; r < rows.size(); ++r) {
         if (isBlankName(rows[r].aName) && !rows[r].aMass.empty()) {
-            InfoOKDialog("The " + std::to_string(r + 1) + ". body needs a name.");
+            const std::string number = std::to_string(r + 1);
+            InfoOKDialog(WithArguments(UserText("BodyChecks", "The %1. body needs a name."), {number}));
             return false;
         }
     }
@@ -85,21 +93,26 @@ bool CheckForValidNumbers(const std::vector<TCelObjData> &rows, int aCol, const 
 {
     const auto field = numberColumn(aCol);
     for (size_t r = 0; r < rows.size(); ++r) {
-        const std::string label = rows[r].aName.empty() ? "body nr " + std::to_string(r + 1) : rows[r].aName;
+        const std::string label = rows[r].aName.empty()
+                                      ? WithArguments(UserText("BodyChecks", "body nr %1"), {std::to_string(r + 1)})
+                                      : rows[r].aName;
         std::string text = rows[r].*field;
         if (r > 0 && takesRelativePrefix(aCol))
             RemoveRelativePrefix(text);
         double value = 0.0;
         if (!TryTextToFloat(text, value, locale)) {
-            InfoErrorDialog(aColTitle + " of " + label + " is not a valid number.");
+            InfoErrorDialog(
+                WithArguments(UserText("BodyChecks", "%1 of %2 is not a valid number."), {aColTitle, label}));
             return false;
         }
         if (!(value > 0.0) && !CanBeNegative) {
-            InfoErrorDialog(aColTitle + " of " + label + " must be greater than zero.");
+            InfoErrorDialog(
+                WithArguments(UserText("BodyChecks", "%1 of %2 must be greater than zero."), {aColTitle, label}));
             return false;
         }
         if (std::fabs(value) > MaxValue) {
-            InfoErrorDialog(aColTitle + " of " + label + " must be less than " + FormatNumber(MaxValue, locale));
+            InfoErrorDialog(WithArguments(UserText("BodyChecks", "%1 of %2 must be less than %3"),
+                                          {aColTitle, label, FormatNumber(MaxValue, locale)}));
             return false;
         }
     }
@@ -125,10 +138,11 @@ bool GridDataOK(const std::vector<TCelObjData> &rows, NumberLocale locale)
     if (!ValidNames(rows))
         return false;
     for (const auto &check : numberChecks)
-        if (!CheckForValidNumbers(rows, check.column, check.title, check.canBeNegative, check.maxValue, locale))
+        if (!CheckForValidNumbers(rows, check.column, UserText("BodyChecks", check.title), check.canBeNegative,
+                                  check.maxValue, locale))
             return false;
     if (const std::string name = DuplicateNames(rows); !name.empty()) {
-        InfoErrorDialog("Duplicate name: " + name + ". Please change.");
+        InfoErrorDialog(WithArguments(UserText("BodyChecks", "Duplicate name: %1. Please change."), {name}));
         return false;
     }
     return true;

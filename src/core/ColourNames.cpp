@@ -1,5 +1,7 @@
 #include "core/ColourNames.h"
 
+#include "core/UserText.h"
+
 #include <array>
 #include <limits>
 
@@ -12,14 +14,18 @@ struct NamedColour {
 
 // Few enough names to be told apart by ear, spread over the hues and lightnesses a body colour takes.
 constexpr std::array<NamedColour, 24> Named{{
-    {"Black", 0, 0, 0},          {"Dark grey", 64, 64, 64},     {"Grey", 128, 128, 128},
-    {"Light grey", 192, 192, 192}, {"White", 255, 255, 255},    {"Red", 255, 0, 0},
-    {"Dark red", 128, 0, 0},     {"Pink", 255, 160, 190},       {"Orange", 255, 140, 0},
-    {"Brown", 140, 80, 20},      {"Yellow", 255, 255, 0},       {"Pale yellow", 250, 240, 130},
-    {"Olive", 128, 128, 0},      {"Yellow green", 160, 230, 20}, {"Green", 0, 160, 0},
-    {"Dark green", 0, 90, 0},    {"Teal", 0, 128, 128},         {"Cyan", 0, 255, 255},
-    {"Light cyan", 170, 240, 245}, {"Sky blue", 110, 180, 255}, {"Blue", 0, 0, 255},
-    {"Navy", 0, 0, 128},         {"Purple", 128, 0, 128},       {"Magenta", 255, 0, 255},
+    {UserTextMark("ColourNames", "Black"), 0, 0, 0}, {UserTextMark("ColourNames", "Dark grey"), 64, 64, 64},
+    {UserTextMark("ColourNames", "Grey"), 128, 128, 128}, {UserTextMark("ColourNames", "Light grey"), 192, 192, 192},
+    {UserTextMark("ColourNames", "White"), 255, 255, 255}, {UserTextMark("ColourNames", "Red"), 255, 0, 0},
+    {UserTextMark("ColourNames", "Dark red"), 128, 0, 0}, {UserTextMark("ColourNames", "Pink"), 255, 160, 190},
+    {UserTextMark("ColourNames", "Orange"), 255, 140, 0}, {UserTextMark("ColourNames", "Brown"), 140, 80, 20},
+    {UserTextMark("ColourNames", "Yellow"), 255, 255, 0}, {UserTextMark("ColourNames", "Pale yellow"), 250, 240, 130},
+    {UserTextMark("ColourNames", "Olive"), 128, 128, 0}, {UserTextMark("ColourNames", "Yellow green"), 160, 230, 20},
+    {UserTextMark("ColourNames", "Green"), 0, 160, 0}, {UserTextMark("ColourNames", "Dark green"), 0, 90, 0},
+    {UserTextMark("ColourNames", "Teal"), 0, 128, 128}, {UserTextMark("ColourNames", "Cyan"), 0, 255, 255},
+    {UserTextMark("ColourNames", "Light cyan"), 170, 240, 245}, {UserTextMark("ColourNames", "Sky blue"), 110, 180, 255},
+    {UserTextMark("ColourNames", "Blue"), 0, 0, 255}, {UserTextMark("ColourNames", "Navy"), 0, 0, 128},
+    {UserTextMark("ColourNames", "Purple"), 128, 0, 128}, {UserTextMark("ColourNames", "Magenta"), 255, 0, 255},
 }};
 
 }  // namespace
@@ -39,5 +45,5 @@ std::string ColourName(uint32_t argb)
             nearest = c.name;
         }
     }
-    return nearest;
+    return UserText("ColourNames", nearest);
 }

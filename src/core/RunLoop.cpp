@@ -2,6 +2,7 @@
 
 #include "core/GraphRecording.h"
 #include "core/RunQuantities.h"
+#include "core/UserText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +43,9 @@ TickResult RunTick(TCelObjCollection &c)
     if (c.Options.VarDt)
         c.FindDeltaTAfterTick();
     if (!canGoOn(c)) {
-        result.failure = "The simulation stopped: its positions and velocities grew too large to compute."
-                         "\rPlease choose a smaller time interval, or check G, the masses and the distances.";
+        result.failure = UserText("RunLoop", "The simulation stopped: its positions and velocities grew too large to "
+                                             "compute.\rPlease choose a smaller time interval, or check G, the masses "
+                                             "and the distances.");
         return result;
     }
     // The sample belongs to the batch's end, a collision's state included; a state that cannot be shown

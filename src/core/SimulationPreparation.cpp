@@ -6,6 +6,7 @@
 #include "core/RunQuantities.h"
 #include "core/SharedSettings.h"
 #include "core/StringRoutines.h"
+#include "core/UserText.h"
 #include "core/WriteRoutines.h"
 
 #include <algorithm>
@@ -23,7 +24,8 @@ std::string driftProblem(const PreparationInput &input, TMYPoint3D &drift)
     double *components[] = {&drift.X, &drift.Y, &drift.Z};
     for (int k = 0; k < 3; ++k)
         if (!TryTextToFloat(*texts[k].first, *components[k], input.locale))
-            return std::string(texts[k].second) + " of the center of mass is not a valid number.";
+            return WithArguments(UserText("Preparation", "%1 of the center of mass is not a valid number."),
+                                 {texts[k].second});
     return {};
 }
 
@@ -48,27 +50,29 @@ std::string overlapProblem(const TCelObjCollection &c)
     return TooCloseMessage(c.AllCelObj[first].ObjName, c.AllCelObj[second].ObjName);
 }
 
-// The second half of a message about a value a run needs positive and finite, or empty when it is so.
-std::string positiveFiniteProblem(double x)
+// The message about a value a run needs positive and finite, named by title, or empty when it is so.
+std::string positiveFiniteProblem(double x, const char *title)
 {
     if (!std::isfinite(x))
-        return " is not a valid number.";
+        return WithArguments(UserText("Preparation", "%1 is not a valid number."), {UserText("Preparation", title)});
     if (!(x > 0.0))
-        return " must be greater than zero.";
+        return WithArguments(UserText("Preparation", "%1 must be greater than zero."),
+                             {UserText("Preparation", title)});
     return {};
 }
 
 // The set-up's own step, step constant and scale; a zero asks for the computed value.
 std::string setupValuesProblem(const TSimulationData &setup)
 {
-    const std::pair<double, const char *> values[] = {{setup.DeltaT, "The time interval dt"},
-                                                      {setup.DeltaTConstant, "The time interval constant dtConst"},
-                                                      {setup.ScaleFactor, "The scale factor"}};
+    const std::pair<double, const char *> values[] = {
+        {setup.DeltaT, UserTextMark("Preparation", "The time interval dt")},
+        {setup.DeltaTConstant, UserTextMark("Preparation", "The time interval constant dtConst")},
+        {setup.ScaleFactor, UserTextMark("Preparation", "The scale factor")}};
     for (const auto &[value, title] : values) {
         if (value == 0.0)
             continue;
-        if (const std::string problem = positiveFiniteProblem(value); !problem.empty())
-            return title + problem;
+        if (std::string problem = positiveFiniteProblem(value, title); !problem.empty())
+            return problem;
     }
     return {};
 }
@@ -79,30 +83,32 @@ std::string vanishedMassesProblem(const TCelObjCollection &c, NumberLocale local
 {
     if (std::any_of(c.AllCelObj.begin(), c.AllCelObj.end(), [](const TCelObj2D &b) { return b.Mass != 0.0f; }))
         return {};
-    return "Mass of every body rounds to zero.\rAt least one body needs a mass of " +
-           FormatNumber(std::numeric_limits<float>::denorm_min(), locale) + " kg or more.";
+    return WithArguments(
+        UserText("Preparation", "Mass of every body rounds to zero.\rAt least one body needs a mass of %1 kg or more."),
+        {FormatNumber(std::numeric_limits<float>::denorm_min(), locale)});
 }
 
 // What the initialisation computed must let a run step: the message naming what went wrong, or empty.
 std::string initialStateProblem(const TCelObjCollection &c)
 {
-    const std::string check = "\rPlease check G, the masses and the distances.";
+    const std::string check = UserText("Preparation", "\rPlease check G, the masses and the distances.");
     const std::pair<double, const char *> computed[] = {
-        {c.DeltaTConstant, "The time interval constant computed for these bodies"},
-        {c.DeltaT, "The time interval computed for these bodies"},
-        {c.ScaleFactor, "The scale factor computed for these bodies"}};
+        {c.DeltaTConstant, UserTextMark("Preparation", "The time interval constant computed for these bodies")},
+        {c.DeltaT, UserTextMark("Preparation", "The time interval computed for these bodies")},
+        {c.ScaleFactor, UserTextMark("Preparation", "The scale factor computed for these bodies")}};
     for (const auto &[value, title] : computed)
-        if (const std::string problem = positiveFiniteProblem(value); !problem.empty())
-            return title + problem + check;
+        if (const std::string problem = positiveFiniteProblem(value, title); !problem.empty())
+            return problem + check;
     const bool finite = IsFiniteVector(c.CMObj.PosCM) && std::all_of(c.AllCelObj.begin(), c.AllCelObj.end(),
                                                                       [](const TCelObj2D &b) {
                                                                           return IsFiniteVector(b.a) &&
                                                                                  IsFiniteVector(b.v);
                                                                       });
     if (!finite)
-        return "The forces between these bodies are too large to compute." + check;
+        return UserText("Preparation", "The forces between these bodies are too large to compute.") + check;
     if (!ShownNumbersAreFinite(c))
-        return "The distances, speeds or energies of these bodies are too large to compute." + check;
+        return UserText("Preparation", "The distances, speeds or energies of these bodies are too large to compute.") +
+               check;
     return {};
 }
 
@@ -110,7 +116,8 @@ std::string initialStateProblem(const TCelObjCollection &c)
 
 std::string TooCloseMessage(const std::string &first, const std::string &second)
 {
-    return first + " and " + second + " are too close.\rIncrease distance or decrease radius.";
+    return WithArguments(
+        UserText("Preparation", "%1 and %2 are too close.\rIncrease distance or decrease radius."), {first, second});
 }
 
 namespace {
@@ -130,11 +137,11 @@ PreparationResult prepare(const PreparationInput &input, const TSimulationData &
         return result;
     }
     if (input.bodies.empty()) {
-        result.refusal = "There are no bodies to simulate. Please enter at least one body.";
+        result.refusal = UserText("Preparation", "There are no bodies to simulate. Please enter at least one body.");
         return result;
     }
     if (!(setup.G > 0.0) || !std::isfinite(setup.G)) {
-        result.refusal = "The gravitational constant G must be greater than zero.";
+        result.refusal = UserText("Preparation", "The gravitational constant G must be greater than zero.");
         return result;
     }
     if (std::string problem = setupValuesProblem(setup); !problem.empty()) {

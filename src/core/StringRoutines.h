@@ -19,3 +19,9 @@ bool RemoveRelativePrefix(std::string &text);
 
 // Axis-label text: the general form below 10000 (or for NaN), else "#.#E-" (123456 -> 1.2E5).
 std::string FloatToDisplayStr(double x, NumberLocale locale);
+
+// text followed by spaces up to width characters (characters of UTF-8, not bytes), for the fixed-width
+// readouts; a longer text is kept whole.
+// The characters of a UTF-8 text (not its bytes).
+size_t CharacterCount(const std::string &text);
+std::string PaddedToWidth(const std::string &text, size_t width);

@@ -1,5 +1,6 @@
 #include "core/ViewDescription.h"
 
+#include "core/UserText.h"
 #include "core/WriteRoutines.h"
 
 #include <limits>
@@ -31,19 +32,22 @@ std::optional<size_t> primaryOf(const TCelObjCollection &c, size_t i)
 std::string DescribeView(const TCelObjCollection &c, const std::string &timeText, NumberLocale locale)
 {
     const size_t count = c.AllCelObj.size();
-    std::string text = "Time: " + timeText + ". " + std::to_string(count) + (count == 1 ? " body." : " bodies.");
+    std::string text = WithArguments(count == 1 ? UserText("ViewDescription", "Time: %1. %2 body.")
+                                                : UserText("ViewDescription", "Time: %1. %2 bodies."),
+                                     {timeText, std::to_string(count)});
     for (size_t i = 0; i < count; ++i) {
         const TCelObj2D &body = c.AllCelObj[i];
         const std::optional<size_t> primary = primaryOf(c, i);
         TMYPoint3D offset = body.PosRelToCentralBody, velocity = c.VelocityInView(i);
-        std::string from = "the centre";
+        std::string from = UserText("ViewDescription", "the centre");
         if (primary) {
             offset = offset - c.AllCelObj[*primary].PosRelToCentralBody;
             velocity = velocity - c.VelocityInView(*primary);
             from = c.AllCelObj[*primary].ObjName;
         }
-        text += " " + body.ObjName + ": " + FormatNumber(offset.Length() / 1000.0, locale) + " km from " + from +
-                ", speed " + FormatNumber(velocity.Length(), locale) + " m/s.";
+        text += " " + WithArguments(UserText("ViewDescription", "%1: %2 km from %3, speed %4 m/s."),
+                                    {body.ObjName, FormatNumber(offset.Length() / 1000.0, locale), from,
+                                     FormatNumber(velocity.Length(), locale)});
     }
     return text;
 }
@@ -52,7 +56,7 @@ std::string StopAnnouncement(const TCelObjCollection &c, int collidedA, int coll
 {
     const auto valid = [&](int i) { return i >= 0 && size_t(i) < c.AllCelObj.size(); };
     if (!valid(collidedA) || !valid(collidedB))
-        return "Stopped.";
-    return c.AllCelObj[size_t(collidedA)].ObjName + " and " + c.AllCelObj[size_t(collidedB)].ObjName +
-           " have collided. Stopped.";
+        return UserText("ViewDescription", "Stopped.");
+    return WithArguments(UserText("ViewDescription", "%1 and %2 have collided. Stopped."),
+                         {c.AllCelObj[size_t(collidedA)].ObjName, c.AllCelObj[size_t(collidedB)].ObjName});
 }

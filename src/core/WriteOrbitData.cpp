@@ -2,16 +2,21 @@
 
 #include "core/EnergyError.h"
 #include "core/RunQuantities.h"
+#include "core/StringRoutines.h"
+#include "core/UserText.h"
 #include "core/WriteRoutines.h"
 
 #include <algorithm>
 
 namespace {
 
-const std::string ToCM = " - CM    ";   // with the following " " the middle part is ten characters
 const std::string NoPartner(9, ' ');
 const std::string NumberColumn(16, ' ');
-const std::string EnergyErrorLabel = "Energy error    ";  // sixteen characters, like every other line's
+
+// " - CM" and the following " " make the middle part ten characters, as " - " and a padded name do.
+std::string toCentreOfMass() { return " - " + PaddedToWidth(UserText("Readout", "CM"), 6); }
+// Sixteen characters, like every other line's start.
+std::string energyErrorLabel() { return PaddedToWidth(UserText("Readout", "Energy error"), 16); }
 
 class Readout {
 public:
@@ -25,11 +30,11 @@ public:
 
     void speeds()
     {
-        lines.push_back("SPEED (m/s)");
+        lines.push_back(UserText("Readout", "SPEED (m/s)"));
         const auto &b = c.AllCelObj;
         if (c.CMObj.Visible)
             for (const auto &body : b)
-                lines.push_back(body.PaddedName + ToCM + " " + f(ShownLength(body.v)));
+                lines.push_back(body.PaddedName + toCentreOfMass() + " " + f(ShownLength(body.v)));
         for (size_t i = 0; i < b.size(); ++i)
             for (size_t j = i + 1; j < b.size(); ++j)
                 lines.push_back(pair(i, j) + f(ShownDistance(b[i].v, b[j].v)));
@@ -37,18 +42,19 @@ public:
     }
     void accelerations()
     {
-        lines.push_back("ACCELERATION (m/s^2)");
+        lines.push_back(UserText("Readout", "ACCELERATION (m/s^2)"));
         for (const auto &body : c.AllCelObj)
             lines.push_back(body.PaddedName + NoPartner + " " + f(ShownLength(body.a)));
         lines.emplace_back();
     }
     void distances()
     {
-        lines.push_back("DISTANCE (km)");
+        lines.push_back(UserText("Readout", "DISTANCE (km)"));
         const auto &b = c.AllCelObj;
         for (size_t i = 0; i < b.size(); ++i) {
             if (c.CMObj.Visible)
-                lines.push_back(b[i].PaddedName + ToCM + " " + f(ShownDistance(b[i].NewPos, c.CMObj.PosCM) / 1000));
+                lines.push_back(b[i].PaddedName + toCentreOfMass() + " " +
+                                f(ShownDistance(b[i].NewPos, c.CMObj.PosCM) / 1000));
             for (size_t j = i + 1; j < b.size(); ++j)
                 lines.push_back(pair(i, j) + f(ShownDistance(b[j].NewPos, b[i].NewPos) / 1000));
         }
@@ -56,7 +62,7 @@ public:
     }
     void energies()
     {
-        lines.push_back("KINETIC ENERGY (J)");
+        lines.push_back(UserText("Readout", "KINETIC ENERGY (J)"));
         double kinetic = 0.0;
         for (auto &body : c.AllCelObj) {
             body.KinEnergy = KineticEnergy(body);
@@ -65,13 +71,13 @@ public:
         }
         lines.emplace_back();
         const double U = PotentialEnergy(c);
-        lines.push_back("POTENTIAL ENERGY (J)");
+        lines.push_back(UserText("Readout", "POTENTIAL ENERGY (J)"));
         lines.push_back(NumberColumn + f(U));
         lines.emplace_back();
-        lines.push_back("TOTAL ENERGY (J)");
+        lines.push_back(UserText("Readout", "TOTAL ENERGY (J)"));
         lines.push_back(NumberColumn + f(kinetic + U));
         if (const auto error = EnergyError(c))
-            lines.push_back(EnergyErrorLabel + f(*error));
+            lines.push_back(energyErrorLabel() + f(*error));
     }
 
     std::vector<std::string> lines;

@@ -1,5 +1,7 @@
 #include "files/AtomicFile.h"
 
+#include "core/UserText.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -13,7 +15,12 @@
 
 namespace {
 
-std::string systemError(const std::string &what) { return what + ": " + std::strerror(errno); }
+// errno is taken before the translation, which may set it.
+std::string systemError(const char *what)
+{
+    const int error = errno;
+    return UserText("SimulationFile", what) + ": " + std::strerror(error);
+}
 
 // A name beside the target that no other writer picks: process id, a counter and a random part.
 std::string temporaryNameFor(const std::filesystem::path &target)
@@ -58,12 +65,13 @@ bool followLinks(std::filesystem::path &path, std::string &failure)
             return true;
         const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
         if (ec) {
-            failure = "cannot read the link: " + ec.message();
+            failure = WithArguments(UserText("SimulationFile", "cannot read the link: %1"), {ec.message()});
             return false;
         }
         path = to.is_absolute() ? to : path.parent_path() / to;
     }
-    failure = "cannot follow the link: " + std::string(std::strerror(ELOOP));
+    failure =
+        WithArguments(UserText("SimulationFile", "cannot follow the link: %1"), {std::string(std::strerror(ELOOP))});
     return false;
 }
 
@@ -96,7 +104,7 @@ std::string WriteFileAtomically(const std::string &path, const std::string &byte
     if (!followLinks(target, failure))
         return failure;
     if (isWriteProtected(target.string()))
-        return "the file is write-protected";
+        return UserText("SimulationFile", "the file is write-protected");
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 10 && fd < 0; ++attempt) {
@@ -106,16 +114,16 @@ std::string WriteFileAtomically(const std::string &path, const std::string &byte
             break;
     }
     if (fd < 0)
-        return systemError("cannot create a file in the folder");
+        return systemError(UserTextMark("SimulationFile", "cannot create a file in the folder"));
     copyPermissions(target.string(), fd);
     if (!writeAll(fd, bytes))
-        failure = systemError("cannot write");
+        failure = systemError(UserTextMark("SimulationFile", "cannot write"));
     else if (::fsync(fd) != 0)
-        failure = systemError("cannot flush to the disk");
+        failure = systemError(UserTextMark("SimulationFile", "cannot flush to the disk"));
     if (::close(fd) != 0 && failure.empty())
-        failure = systemError("cannot close");
+        failure = systemError(UserTextMark("SimulationFile", "cannot close"));
     if (failure.empty() && std::rename(temporary.c_str(), target.c_str()) != 0)
-        failure = systemError("cannot replace the file");
+        failure = systemError(UserTextMark("SimulationFile", "cannot replace the file"));
     if (!failure.empty()) {
         ::unlink(temporary.c_str());
         return failure;

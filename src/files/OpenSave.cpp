@@ -2,6 +2,7 @@
 
 #include "core/MessageSink.h"
 #include "core/StringRoutines.h"
+#include "core/UserText.h"
 #include "files/AtomicFile.h"
 #include "files/Extended80.h"
 #include "files/FileTextLimits.h"
@@ -37,6 +38,23 @@ void appendUtf8(std::string &out, char32_t c)
     }
 }
 
+// Why a record cannot be read: the whole sentence's pattern, "%1" the file's name and "%2" the detail.
+struct RecordProblem {
+    std::string pattern;
+    std::string detail;
+};
+
+RecordProblem damaged(std::string detail)
+{
+    return {UserText("SimulationFile", "The file %1 is damaged: %2"), std::move(detail)};
+}
+
+RecordProblem invalidValue(const char *what, const std::string &text, std::string detailPattern)
+{
+    return {UserText("SimulationFile", "The file %1 is not a valid simulation file: %2"),
+            WithArguments(detailPattern, {UserText("SimulationFile", what), ShortenedForMessage(text)})};
+}
+
 // The record's bytes with the reads it needs; a damaged field throws with the reason.
 class RecordReader {
 public:
@@ -56,7 +74,7 @@ public:
     {
         const size_t length = byte(offset);
         if (length > capacity)
-            throw std::runtime_error("is damaged: a text is longer than its field.");
+            throw damaged(UserText("SimulationFile", "a text is longer than its field."));
         std::string out;
         for (size_t i = 1; i <= length; ++i) {
             const unsigned char c = byte(offset + i);
@@ -119,26 +137,25 @@ float scaledSingle(const std::string &text, double factor, const char *what, Num
     try {
         value = TextToFloat(text, locale);
     } catch (const std::invalid_argument &) {
-        throw std::runtime_error("is not a valid simulation file: the " + std::string(what) + " \"" +
-                                 ShortenedForMessage(text) + "\" is not a valid number.");
+        throw invalidValue(what, text, UserText("SimulationFile", "the %1 \"%2\" is not a valid number."));
     }
     // Checked in double precision: casting a value beyond the single range is undefined.
     const double scaled = value * factor;
     if (!(std::fabs(scaled) <= std::numeric_limits<float>::max()))
-        throw std::runtime_error("is not a valid simulation file: the " + std::string(what) + " \"" +
-                                 ShortenedForMessage(text) + "\" is too large.");
+        throw invalidValue(what, text, UserText("SimulationFile", "the %1 \"%2\" is too large."));
     return static_cast<float>(scaled);
 }
 
 void readRecord(const std::string &bytes, TSimulationData &data, CameraSettings &camera, NumberLocale locale)
 {
     if (bytes.size() < SimRecord::Size)
-        throw std::runtime_error("is not a simulation file: it is too short.");
+        throw RecordProblem{UserText("SimulationFile", "The file %1 is not a simulation file: %2"),
+                            UserText("SimulationFile", "it is too short.")};
     const RecordReader r(bytes);
     const int32_t count = r.i32(8);
     if (count > SimRecord::MaxBodies)
-        throw std::runtime_error("is damaged: it claims " + std::to_string(count) + " bodies, but holds at most " +
-                                 std::to_string(SimRecord::MaxBodies) + ".");
+        throw damaged(WithArguments(UserText("SimulationFile", "it claims %1 bodies, but holds at most %2."),
+                                    {std::to_string(count), std::to_string(SimRecord::MaxBodies)}));
     const int32_t centralBody = r.i32(CentralBodyOffset);
     for (int k = 1; k <= count; ++k)
         data.CelObjDataList.push_back(readBody(r, k, centralBody));
@@ -151,13 +168,14 @@ void readRecord(const std::string &bytes, TSimulationData &data, CameraSettings 
         g[i] = r.byte(GOffset + i);
     const double G = ExtendedToDouble(g);
     if (!std::isfinite(G))
-        throw std::runtime_error("is damaged: its gravitational constant is not a finite number.");
+        throw damaged(UserText("SimulationFile", "its gravitational constant is not a finite number."));
     data.G = G;
     data.DeltaT = 0.0;
-    data.ScaleFactor = scaledSingle(r.shortText(ScaleOffset, ShortTextCapacity), 1000.0, "scale", locale);
+    data.ScaleFactor = scaledSingle(r.shortText(ScaleOffset, ShortTextCapacity), 1000.0,
+                                    UserTextMark("SimulationFile", "scale"), locale);
     camera.Phi = 0.0f;
-    camera.d = scaledSingle(r.shortText(DistanceOffset, ShortTextCapacity), data.ScaleFactor, "camera distance",
-                            locale);
+    camera.d = scaledSingle(r.shortText(DistanceOffset, ShortTextCapacity), data.ScaleFactor,
+                            UserTextMark("SimulationFile", "camera distance"), locale);
 }
 
 } // namespace
@@ -173,8 +191,11 @@ bool ReadSimRecord(const std::string &bytes, const std::string &fileName, TSimul
     try {
         readRecord(bytes, SimulationData, Camera, locale);
         return true;
+    } catch (const RecordProblem &problem) {
+        InfoErrorDialog(WithArguments(problem.pattern, {fileName, problem.detail}));
+        return false;
     } catch (const std::exception &e) {
-        InfoErrorDialog("The file " + fileName + " " + e.what());
+        InfoErrorDialog(WithArguments(UserText("SimulationFile", "The file %1 cannot be read: %2"), {fileName, e.what()}));
         return false;
     }
 }
@@ -184,7 +205,7 @@ bool OpenSimFile(const std::string &FileName, TSimulationData &SimulationData, C
 {
     std::string bytes;
     if (!ReadFilePrefix(FileName, SimRecord::Size, bytes)) {
-        InfoErrorDialog("The file " + FileName + " cannot be opened.");
+        InfoErrorDialog(WithArguments(UserText("SimulationFile", "The file %1 cannot be opened."), {FileName}));
         return false;
     }
     return ReadSimRecord(bytes, FileName, SimulationData, Camera, locale);

@@ -2,6 +2,7 @@
 
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
+#include "core/UserText.h"
 #include "core/SharedSettings.h"
 #include "files/AtomicFile.h"
 #include "files/ColorText.h"
@@ -92,7 +93,8 @@ bool writeSimx(const std::string &fileName, const std::string &text)
     const std::string failure = WriteFileAtomically(fileName, text);
     if (failure.empty())
         return true;
-    InfoErrorDialog("The file " + fileName + " could not be saved: " + failure + ".");
+    InfoErrorDialog(
+        WithArguments(UserText("SimulationFile", "The file %1 could not be saved: %2."), {fileName, failure}));
     return false;
 }
 
@@ -138,11 +140,12 @@ bool OpenSimxFile(const std::string &FileName, CameraSettings &Camera, TSimulati
 {
     std::string bytes;
     if (!ReadFilePrefix(FileName, FileLimits::MaxSimxBytes, bytes)) {
-        InfoErrorDialog("The file " + FileName + " cannot be opened.");
+        InfoErrorDialog(WithArguments(UserText("SimulationFile", "The file %1 cannot be opened."), {FileName}));
         return false;
     }
     if (bytes.size() > FileLimits::MaxSimxBytes) {
-        InfoErrorDialog("The file " + FileName + " is too large to be a simulation file.");
+        InfoErrorDialog(
+            WithArguments(UserText("SimulationFile", "The file %1 is too large to be a simulation file."), {FileName}));
         return false;
     }
     return ReadSimxText(bytes, FileName, Camera, SimulationData, locale);

@@ -1,6 +1,7 @@
 #include "files/SimulationFile.h"
 
 #include "core/MessageSink.h"
+#include "core/UserText.h"
 #include "files/OpenSave.h"
 #include "files/OpenSaveJSON.h"
 
@@ -31,6 +32,6 @@ bool OpenSimulationFile(const std::string &FileName, TSimulationData &Simulation
         return OpenSimxFile(FileName, Camera, SimulationData, locale);
     if (extension == ".sim")
         return OpenSimFile(FileName, SimulationData, Camera, locale);
-    InfoErrorDialog("Wrong file format.");
+    InfoErrorDialog(UserText("SimulationFile", "Wrong file format."));
     return false;
 }

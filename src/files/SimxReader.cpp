@@ -3,6 +3,7 @@
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
 #include "core/StringRoutines.h"
+#include "core/UserText.h"
 #include "files/ColorText.h"
 #include "files/FileTextLimits.h"
 #include "files/JsonLiterals.h"
@@ -22,7 +23,8 @@ using nlohmann::ordered_json;
 
 namespace {
 
-// What makes a file unreadable; the text completes "The file X is not a valid simulation file: ".
+// What makes a file unreadable, in the user's language; the text completes "The file X is not a valid
+// simulation file: ".
 class SimxError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -43,12 +45,12 @@ public:
     {
         const auto it = m_object.find(key);
         if (it == m_object.end())
-            throw SimxError("the member \"" + std::string(key) + "\" is missing.");
+            throw SimxError(WithArguments(UserText("SimulationFile", "the member \"%1\" is missing."), {key}));
         if (it->is_string())
             return it->get<std::string>();
         if (it->is_boolean())
             return it->dump();
-        throw SimxError("the member \"" + std::string(key) + "\" is not a text.");
+        throw SimxError(WithArguments(UserText("SimulationFile", "the member \"%1\" is not a text."), {key}));
     }
 
     double number(const char *key) const
@@ -57,7 +59,7 @@ public:
         try {
             return TextToFloat(AdjustDecimalSeparator(t, m_locale), m_locale);
         } catch (const std::invalid_argument &) {
-            throw invalid(key, t, "a valid number");
+            throw invalid(key, t, UserTextMark("SimulationFile", "a valid number"));
         }
     }
 
@@ -68,7 +70,7 @@ public:
         constexpr double roundsToSingle = 0x1.ffffffp127;
         const double value = number(key);
         if (!(std::fabs(value) < roundsToSingle))
-            throw invalid(key, text(key), "a number of single precision");
+            throw invalid(key, text(key), UserTextMark("SimulationFile", "a number of single precision"));
         return ClampToSingle(value);
     }
 
@@ -81,7 +83,7 @@ public:
         try {
             return TextToFloat(AdjustDecimalSeparator(t, m_locale), m_locale) != 0.0;
         } catch (const std::invalid_argument &) {
-            throw invalid(key, t, "true or false");
+            throw invalid(key, t, UserTextMark("SimulationFile", "true or false"));
         }
     }
 
@@ -93,11 +95,11 @@ public:
         try {
             value = TextToFloat(t, m_locale);
         } catch (const std::invalid_argument &) {
-            throw invalid(key, t, "a whole number");
+            throw invalid(key, t, UserTextMark("SimulationFile", "a whole number"));
         }
         if (value != std::trunc(value) || value < std::numeric_limits<int32_t>::min() ||
             value > std::numeric_limits<int32_t>::max())
-            throw invalid(key, t, "a whole number");
+            throw invalid(key, t, UserTextMark("SimulationFile", "a whole number"));
         return static_cast<int32_t>(value);
     }
 
@@ -120,7 +122,7 @@ public:
         const std::string t = text(key);
         if (const auto value = TextToColor(t))
             return *value;
-        throw invalid(key, t, "a colour");
+        throw invalid(key, t, UserTextMark("SimulationFile", "a colour"));
     }
 
 private:
@@ -132,7 +134,8 @@ private:
 
     static SimxError invalid(const char *key, const std::string &t, const char *what)
     {
-        return SimxError("the value " + quoted(t) + " of \"" + key + "\" is not " + what + ".");
+        return SimxError(WithArguments(UserText("SimulationFile", "the value %1 of \"%2\" is not %3."),
+                                       {quoted(t), key, UserText("SimulationFile", what)}));
     }
 
     const ordered_json &m_object;
@@ -143,9 +146,9 @@ const ordered_json &arrayMember(const ordered_json &doc, const char *key)
 {
     const auto it = doc.find(key);
     if (it == doc.end())
-        throw SimxError("the member \"" + std::string(key) + "\" is missing.");
+        throw SimxError(WithArguments(UserText("SimulationFile", "the member \"%1\" is missing."), {key}));
     if (!it->is_array())
-        throw SimxError("the member \"" + std::string(key) + "\" is not an array.");
+        throw SimxError(WithArguments(UserText("SimulationFile", "the member \"%1\" is not an array."), {key}));
     return *it;
 }
 
@@ -154,9 +157,9 @@ const ordered_json &firstObject(const ordered_json &doc, const char *key)
 {
     const ordered_json &array = arrayMember(doc, key);
     if (array.empty())
-        throw SimxError("the array \"" + std::string(key) + "\" is empty.");
+        throw SimxError(WithArguments(UserText("SimulationFile", "the array \"%1\" is empty."), {key}));
     if (!array.front().is_object())
-        throw SimxError("the first element of \"" + std::string(key) + "\" is not an object.");
+        throw SimxError(WithArguments(UserText("SimulationFile", "the first element of \"%1\" is not an object."), {key}));
     return array.front();
 }
 
@@ -164,11 +167,11 @@ void readBodies(const ordered_json &doc, TSimulationData &data, NumberLocale loc
 {
     const ordered_json &bodies = arrayMember(doc, "CelObjData");
     if (bodies.size() > FileLimits::MaxBodies)
-        throw SimxError("it holds " + std::to_string(bodies.size()) + " bodies; at most " +
-                        std::to_string(FileLimits::MaxBodies) + " can be opened.");
+        throw SimxError(WithArguments(UserText("SimulationFile", "it holds %1 bodies; at most %2 can be opened."),
+                                      {std::to_string(bodies.size()), std::to_string(FileLimits::MaxBodies)}));
     for (const auto &element : bodies) {
         if (!element.is_object())
-            throw SimxError("an element of \"CelObjData\" is not an object.");
+            throw SimxError(UserText("SimulationFile", "an element of \"CelObjData\" is not an object."));
         const MemberReader m(element, locale);
         TCelObjData d;
         for (const auto &field : SimxKeys::BodyTexts) {
@@ -221,7 +224,8 @@ void readSecondViewportTurning(const MemberReader &m, TSimulationData &data, std
     try {
         data.SecondViewportTurning = m.boolean(SimxKeys::SecondViewportTurning);
     } catch (const SimxError &e) {
-        notes.push_back(std::string(e.what()) + " The second viewport does not turn with the primary.");
+        notes.push_back(
+            WithArguments(UserText("SimulationFile", "%1 The second viewport does not turn with the primary."), {e.what()}));
     }
 }
 
@@ -234,10 +238,10 @@ void readDocument(const std::string &bytes, CameraSettings &camera, TSimulationD
         text.remove_prefix(3);
     std::string prepared;
     if (!QuoteNumberLiterals(text, FileLimits::MaxNesting, prepared))
-        throw SimxError("its text nests deeper than any simulation file.");
+        throw SimxError(UserText("SimulationFile", "its text nests deeper than any simulation file."));
     const ordered_json doc = ordered_json::parse(prepared, nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
-        throw SimxError("its text is not a JSON object.");
+        throw SimxError(UserText("SimulationFile", "its text is not a JSON object."));
     readBodies(doc, data, locale);
     const MemberReader options(firstObject(doc, "Options"), locale);
     for (const auto &s : SimxKeys::Options)
@@ -260,12 +264,13 @@ bool ReadSimxText(const std::string &bytes, const std::string &fileName, CameraS
         std::vector<std::string> notes;
         readDocument(bytes, Camera, SimulationData, locale, notes);
         for (const std::string &note : notes)
-            InfoWarningDialog("The file " + fileName + " opens, but " + note);
+            InfoWarningDialog(WithArguments(UserText("SimulationFile", "The file %1 opens, but %2"), {fileName, note}));
         return true;
     } catch (const SimxError &e) {
-        InfoErrorDialog("The file " + fileName + " is not a valid simulation file: " + e.what());
+        InfoErrorDialog(
+            WithArguments(UserText("SimulationFile", "The file %1 is not a valid simulation file: %2"), {fileName, e.what()}));
     } catch (const std::exception &e) {
-        InfoErrorDialog("The file " + fileName + " cannot be read: " + e.what());
+        InfoErrorDialog(WithArguments(UserText("SimulationFile", "The file %1 cannot be read: %2"), {fileName, e.what()}));
     }
     return false;
 }

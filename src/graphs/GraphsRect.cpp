@@ -50,7 +50,7 @@ QString TimeAxisTitle(TimeUnit unit)
     case TimeUnit::Seconds:
         break;
     }
-    return QStringLiteral("Time (s)");
+    return QCoreApplication::translate("GraphsRect", "Time (s)");
 }
 
 GraphsRect::GraphsRect(NumberLocale locale, QWidget *parent)
@@ -83,7 +83,7 @@ void GraphsRect::CreateCharts(TCelObjCollection &c)
         chart->TitleText = QString::fromUtf8(texts[i].title);
         chart->TitleColor = TitleBlue;
         chart->LeftAxisText = QString::fromUtf8(texts[i].leftAxis);
-        chart->BottomAxisText = QStringLiteral("Time (s)");
+        chart->BottomAxisText = QCoreApplication::translate("GraphsRect", "Time (s)");
         m_charts[i] = chart;
     }
     placeCharts();

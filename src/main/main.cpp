@@ -1,3 +1,4 @@
+#include "app/language/Translations.h"
 #include "app/services/MessageBoxSink.h"
 #include "app/services/UserFolders.h"
 #include "app/window/TForm1.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     MessageBoxSink messages;
     MessageSink::install(&messages);
     UserFolders::current().ensureActivities(InstalledActivitiesFolder());
+    StartInChosenLanguage(UserFolders::current().userFolder(), application);
 
     const QChar separator = QLocale().decimalPoint().at(0);
     const NumberLocale locale{separator == QLatin1Char(',') ? ',' : '.'};

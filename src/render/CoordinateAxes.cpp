@@ -109,10 +109,10 @@ struct Grid {
     bool linesAlongYDrawn = false;  // the lines parallel to the y-axis, which the x-axis's labels name
 
     // Only what lies in the picture is kept: far-off boxes would only cost the painter.
-    void label(const QRectF &box, Qt::Alignment vertical, const std::string &text)
+    void label(const QRectF &box, Qt::Alignment vertical, const std::string &text, bool endsAtYAxis = false)
     {
         if (box.intersects(QRectF(0, 0, view.W, view.H)))
-            layout.labels.push_back({box, Qt::AlignLeft | vertical, text});
+            layout.labels.push_back({box, Qt::AlignLeft | vertical, text, endsAtYAxis});
     }
     // Returns whether any of the line lies in the picture.
     bool line(QPointF a, QPointF b, bool axis)
@@ -273,7 +273,7 @@ void Grid::linesParallelToX()
             const double L = nearest(view.W * view.OrFrac.X) - labelW;
             const double T = nearest(a) - labelH / 2;
             if (T >= 60 && T <= view.H - 20)
-                label(QRectF(L, T, labelW, labelH), Qt::AlignTop, km(j * tick));
+                label(QRectF(L, T, labelW, labelH), Qt::AlignTop, km(j * tick), true);
         }
     }
 }
@@ -332,6 +332,14 @@ AxesLayout LayOutAxes(const AxesView &view, int labelW, int labelH)
     return layout;
 }
 
+QRectF LabelBoxFor(const AxesLayout::Label &label, qreal textWidth)
+{
+    const qreal extra = textWidth - label.box.width();
+    if (!(extra > 0))
+        return label.box;
+    return label.endsAtYAxis ? label.box.adjusted(-extra, 0, 0, 0) : label.box.adjusted(-extra / 2, 0, extra / 2, 0);
+}
+
 void DrawAxes(const AxesView &view, TViewport2D &viewport)
 {
     const QSize pixels(std::max(1, roundHalfEven(view.W * view.FormScale)), std::max(1, roundHalfEven(view.H * view.FormScale)));
@@ -357,8 +365,11 @@ void DrawAxes(const AxesView &view, TViewport2D &viewport)
             painter.drawLine(QPointF(line.a.X, line.a.Y), QPointF(line.b.X, line.b.Y));
         }
         painter.setOpacity(1.0);
-        for (const auto &label : layout.labels)
-            painter.drawText(label.box, label.alignment | Qt::TextSingleLine, QString::fromStdString(label.text));
+        for (const auto &label : layout.labels) {
+            const QString text = QString::fromStdString(label.text);
+            painter.drawText(LabelBoxFor(label, metrics.horizontalAdvance(text) + 2),
+                             label.alignment | Qt::TextSingleLine, text);
+        }
     }
     DrawingScene scene(viewport.picture());
     if (!scene.isActive())

@@ -33,9 +33,10 @@ struct AxesLayout {
         bool axis = false;  // drawn at opacity 0.8, the other lines at 0.4
     };
     struct Label {
-        QRectF box;
+        QRectF box;  // sized for "-5E11"; a longer text is drawn in LabelBoxFor's box
         Qt::Alignment alignment;
         std::string text;
+        bool endsAtYAxis = false;  // a y label: its right end stays at the axis it names
     };
     double tick = 0.0;  // m between neighbouring lines
     // The whole indices of the grid's lines parallel to the y- and x-axis (doubles: a far-off origin
@@ -49,6 +50,11 @@ struct AxesLayout {
 // Lines are cut at the near plane and to the picture; lines and labels outside it are left out, and so
 // is a family of lines too dense, or too far off, for the picture to tell its lines apart.
 AxesLayout LayOutAxes(const AxesView &view, int labelW, int labelH);
+
+// The box a label's text of textWidth pixels is drawn in: its layout box, or where the text is wider (a
+// far-off "-1.2E11"), that box grown away from the axis so the whole text shows: a y label to the left, any
+// other to both sides.
+QRectF LabelBoxFor(const AxesLayout::Label &label, qreal textWidth);
 
 // The grid of the xy-plane through the camera: lines every tick = RoundToNiceValue(ScaleFactor)/10 m, the
 // axes stronger, "x / km" and "y / km", and km labels at every second line; black on a white background,

@@ -66,10 +66,10 @@ bool reaches(const Arrows &arrows, const std::string &from, const std::string &t
 
 const fs::path appFolder = fs::path(ZENTAVO_SOURCE_DIR) / "src" / "app";
 
-// The layers from the bottom: the state, the services, the themes and the shared pictures and small
-// widgets; what acts on the state; the features; the main window that builds them.
+// The layers from the bottom: the state, the services, the themes, the language and the shared pictures and
+// small widgets; what acts on the state; the features; the main window that builds them.
 const std::map<std::string, int> layers = {
-    {"state", 0},      {"services", 0}, {"themes", 0},   {"widgets", 0},
+    {"state", 0},      {"services", 0}, {"themes", 0},   {"language", 0}, {"widgets", 0},
     {"simulation", 1}, {"files", 1},
     {"activities", 2}, {"dialogs", 2},  {"export", 2},   {"field", 2},    {"graphs", 2},
     {"help", 2},       {"secondvp", 2}, {"smallwindows", 2}, {"speech", 2}, {"update", 2},

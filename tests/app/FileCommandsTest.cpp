@@ -212,7 +212,7 @@ TEST_F(FileCommandsTest, SaveProposesTheOpenedNameInMySimulations)
     const UserFolders folders(QStringLiteral("/data"), QStringLiteral("/pictures"));
     EXPECT_EQ(ProposedSaveName(QStringLiteral("Zentavo - Kepler"), folders),
               QStringLiteral("/data/Zentavo 3/Activities/My Simulations/Kepler"));
-    EXPECT_EQ(ProposedSaveName(UntitledCaption, folders),
+    EXPECT_EQ(ProposedSaveName(UntitledCaption(), folders),
               QStringLiteral("/data/Zentavo 3/Activities/My Simulations/Untitled"));
 }
 

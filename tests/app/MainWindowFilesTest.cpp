@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, ADamagedFileLeavesTheWindowTheSetUpAndTheCaptionAsTheyWer
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].kind, MessageSink::Kind::Error);
     EXPECT_TRUE(sink.questions.empty()) << "nothing was discarded";
-    EXPECT_EQ(window->windowTitle(), UntitledCaption);
+    EXPECT_EQ(window->windowTitle(), UntitledCaption());
     EXPECT_EQ(grid().BodyRecords().size(), 2u);
     EXPECT_FALSE(simulationPage().isDrawerOpen());
     EXPECT_TRUE(window->menus().ActionStartStop->isEnabled());
@@ -138,7 +138,7 @@ TEST_P(DiscardQuestionTest, SaveDiscardOrCancelBeforeTheSetUpIsDropped)
     EXPECT_EQ(grid().BodyRecords().size(), goesOn ? bodiesAfter : 2u);
     EXPECT_EQ(window->isVisible(), !(goesOn && command == Command::Close));
     if (!goesOn)
-        EXPECT_EQ(window->windowTitle(), UntitledCaption);
+        EXPECT_EQ(window->windowTitle(), UntitledCaption());
     EXPECT_TRUE(sink.messages.empty()) << sink.only();
 }
 

@@ -84,6 +84,7 @@ const std::map<QString, const char *> entries = {
     {"Change UI Theme", "XXXXXXX"},
     {"Advanced Options...", "oooXXXo"},
     {"Text Size", "XXXXXXX"},
+    {"Language", "XXXXXXX"},
     {"Simulation", "XXXXXXX"},
     {"Start/Stop", "oooXXXo"},
     {"Zoom in", "oooXXXo"},

@@ -194,6 +194,26 @@ TEST(ActivityContent, EveryLevelHasFourActivitiesAndBothHints)
     EXPECT_TRUE(fs::exists(installedContent / "Help" / "Help.html"));
 }
 
+// A level's pages lead from one to the next in the listed order, and back.
+TEST(ActivityContent, EachPageLinksToItsNeighboursInItsLevel)
+{
+    const std::vector<Activity> list = listedActivities();
+    auto level = [](const Activity &a) { return a.name.substr(0, a.name.find('/')); };
+    auto page = [](const Activity &a) { return a.name.substr(a.name.find('/') + 1) + ".html"; };
+    auto linked = [](const std::string &html, const std::string &caption) {
+        std::smatch m;
+        return std::regex_search(html, m, std::regex(caption + R"re(: <a href="([^"]*)")re")) ? m[1].str() : "";
+    };
+    for (size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(list[i].name);
+        const std::string html = TempFolder::read((sourceActivities / (list[i].name + ".html")).string());
+        const bool first = i == 0 || level(list[i - 1]) != level(list[i]);
+        const bool last = i + 1 == list.size() || level(list[i + 1]) != level(list[i]);
+        EXPECT_EQ(linked(html, "Previous activity"), first ? "" : page(list[i - 1]));
+        EXPECT_EQ(linked(html, "Next activity"), last ? "" : page(list[i + 1]));
+    }
+}
+
 TEST(ActivityContent, EveryLinkOfEveryPageLeadsToAFileOrTheWeb)
 {
     const std::regex reference(R"re((?:href|src)="([^"]*)")re");

@@ -264,3 +264,42 @@ TEST_F(AxesLayoutTest, AFarOffOriginWritesTheLabelsThatFallInThePicture)
     EXPECT_TRUE(shortOf.lines.empty());
     EXPECT_TRUE(shortOf.labels.empty());
 }
+
+TEST(AxesLabelBox, ALongerTextGrowsItsBoxAwayFromTheAxis)
+{
+    const QRectF box(100, 50, 30, 16);
+    struct Case {
+        bool endsAtYAxis;
+        qreal textWidth;
+        QRectF expected;
+    } cases[] = {{true, 20, box}, {false, 30, box}, {true, 42, QRectF(88, 50, 42, 16)}, {false, 42, QRectF(94, 50, 42, 16)}};
+    for (const Case &c : cases)
+        EXPECT_EQ(LabelBoxFor({box, Qt::AlignLeft, "", c.endsAtYAxis}, c.textWidth), c.expected)
+            << c.endsAtYAxis << " " << c.textWidth;
+}
+
+// Far from the origin the y labels ("-1.2E11") are longer than the "-5E11" their boxes are sized for: the
+// whole text shows, ending at the y-axis, instead of being cut to "-1.2E1".
+TEST_F(CoordinateAxesTest, AFarOffYLabelIsWrittenWholeEndingAtTheAxis)
+{
+    collection().ScaleFactor = 1e14;
+    collection().OrFrac = {0.5f, -1.0f};
+    camera.d = static_cast<float>(0.6 * 1e14);
+    const QFontMetricsF metrics{QFont()};
+    const int labelW = int(std::lround(metrics.horizontalAdvance(QStringLiteral("-5E11")) + 2));
+    const int labelH = int(std::lround(metrics.height())) + 2;
+    const AxesLayout layout = LayOutAxes(AxesViewOf(camera, collection(), *viewport, NumberLocale::point()), labelW, labelH);
+    const auto label = std::find_if(layout.labels.begin(), layout.labels.end(), [](const auto &l) { return l.text == "-1.2E11"; });
+    ASSERT_NE(label, layout.labels.end());
+    ASSERT_TRUE(label->endsAtYAxis);
+    drawAxes();
+    // Left of the layout's box, where the cut text left nothing: the text's first characters. The grid
+    // lines crossing the band (the label's own line, and one every 40 pixels from the axis at x = 200)
+    // are left out.
+    const QRect band = label->box.toAlignedRect();
+    int written = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left() - 10; x < band.left(); ++x)
+            written += qRed(pixel(100, y)) == 0 && (x < 159 || x > 161) && qRed(pixel(x, y)) > 100 ? 1 : 0;
+    EXPECT_GT(written, 5);
+}

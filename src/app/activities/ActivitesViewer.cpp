@@ -1,6 +1,8 @@
 #include "app/activities/ActivitesViewer.h"
 
 #include "app/activities/ActivityHint.h"
+#include "app/activities/PageInLanguage.h"
+#include "app/language/Languages.h"
 #include "app/services/PagePrintService.h"
 #include "app/activities/TMyHtPanel.h"
 #include "app/services/URLOpen.h"
@@ -44,7 +46,7 @@ ActivitesViewer::ActivitesViewer(TFormActivityHint *hint, QWidget *parent)
 
 bool ActivitesViewer::showActivityPage(const QString &file)
 {
-    if (!QFileInfo::exists(file) || !m_panel->loadPage(file))
+    if (!QFileInfo::exists(file) || !m_panel->loadPage(PageInLanguage(file, ProgramLanguage())))
         return false;
     m_panel->FileHistory.append(m_panel->currentFile());
     m_panel->ActivityFolder = QFileInfo(file).absolutePath() + QLatin1Char('/');
@@ -101,7 +103,8 @@ void ActivitesViewer::TimerHTMLTimer()
 {
     if (PendingLinkFile.isEmpty())
         return;
-    const QString path = m_panel->ActivityFolder + PendingLinkFile;
+    // Pages link to each other by their English names; the link leads to the page in the program's language.
+    const QString path = PageInLanguage(m_panel->ActivityFolder + PendingLinkFile, ProgramLanguage());
     if (QFileInfo(path).isFile() && LiesInsideFolder(path, m_panel->ActivityFolder)) {
         if (PendingLinkFile == QLatin1String("Hint1.html") || PendingLinkFile == QLatin1String("Hint2.html")) {
             m_hint->showHint(path, window());

@@ -12,7 +12,7 @@ ActivitiesTab::ActivitiesTab(QTabWidget &tabs, QList<int> hintHidingTabs)
     , m_viewer(new ActivitesViewer(m_hint.get()))
 {
     m_viewer->setObjectName(QStringLiteral("TabItem2"));
-    m_index = m_tabs.addTab(m_viewer, QStringLiteral("Activities"));
+    m_index = m_tabs.addTab(m_viewer, tr("Activities"));
     m_tabs.setTabVisible(m_index, false);
     connect(&m_tabs, &QTabWidget::currentChanged, this, &ActivitiesTab::tabChanged);
 }

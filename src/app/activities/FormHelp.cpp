@@ -1,6 +1,8 @@
 #include "app/activities/FormHelp.h"
 
 #include "app/activities/LinkBrowser.h"
+#include "app/activities/PageInLanguage.h"
+#include "app/language/Languages.h"
 #include "app/services/PagePrintService.h"
 #include "app/services/URLOpen.h"
 #include "app/themes/ThemeLook.h"
@@ -101,9 +103,9 @@ void THelpForm::FormShow()
 bool MenuTutorialClick(std::unique_ptr<THelpForm> &form, const QString &dataFolder, float formScale,
                        QWidget *parent)
 {
-    const QString file = dataFolder + QStringLiteral("/Help/Help.html");
+    const QString file = PageInLanguage(dataFolder + QStringLiteral("/Help/Help.html"), ProgramLanguage());
     if (!QFileInfo(file).isFile()) {
-        InfoErrorDialog("Could not find the help file.");
+        InfoErrorDialog(THelpForm::tr("Could not find the help file.").toStdString());
         return false;
     }
     if (!form)

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace {
 
 ShownNumber shownInterval(const TCelObjCollection &c, NumberLocale locale)
@@ -37,12 +39,12 @@ bool applyInterval(ProgramState &state, const std::string &text)
     double seconds = 0.0;
     // The interval is kept in single precision: a larger value would become infinite.
     if (!shownInterval(c, state.locale).read(text, seconds, state.locale) || !FitsSingle(seconds)) {
-        InfoErrorDialog(IntervalNotANumberMessage);
+        InfoErrorDialog(QCoreApplication::translate("AdvancedOptions", IntervalNotANumberMessage).toStdString());
         return false;
     }
     // The run loop takes the time modulo the interval in whole seconds.
     if (!(seconds >= 1.0)) {
-        InfoErrorDialog(IntervalTooShortMessage);
+        InfoErrorDialog(QCoreApplication::translate("AdvancedOptions", IntervalTooShortMessage).toStdString());
         return false;
     }
     c.InterMedPosInterval = static_cast<float>(seconds);
@@ -54,12 +56,12 @@ bool applyG(ProgramState &state, const std::string &text)
     TCelObjCollection &c = state.collection();
     double g = 0.0;
     if (!shownG(c, state.locale).read(text, g, state.locale)) {
-        InfoErrorDialog(GNotANumberMessage);
+        InfoErrorDialog(QCoreApplication::translate("AdvancedOptions", GNotANumberMessage).toStdString());
         return false;
     }
     // The step constant takes the root of G times the mean mass.
     if (!(g > 0.0)) {
-        InfoErrorDialog(GNotPositiveMessage);
+        InfoErrorDialog(QCoreApplication::translate("AdvancedOptions", GNotPositiveMessage).toStdString());
         return false;
     }
     // An unchanged G keeps the step constant, which the time-step buttons may have tuned.

@@ -2,17 +2,19 @@
 
 #include "app/state/ProgramState.h"
 
+#include <QtGlobal>
+
 #include <string>
 #include <vector>
 
 // What the "Advanced Options" dialog shows and what OK does with it, over plain data: the dialog only
 // copies its controls into an AdvancedOptionsForm and back.
 
-inline constexpr const char *IntervalNotANumberMessage = "Time between drawings is not a valid number.";
-inline constexpr const char *IntervalTooShortMessage = "Time between drawings must be at least 1 s.";
-inline constexpr const char *GravitationalConstantHeader = "Gravitational Constant";
-inline constexpr const char *GNotANumberMessage = "Gravitational Constant is not a valid number";
-inline constexpr const char *GNotPositiveMessage = "Gravitational Constant must be greater than zero.";
+inline constexpr const char *IntervalNotANumberMessage = QT_TRANSLATE_NOOP("AdvancedOptions", "Time between drawings is not a valid number.");
+inline constexpr const char *IntervalTooShortMessage = QT_TRANSLATE_NOOP("AdvancedOptions", "Time between drawings must be at least 1 s.");
+inline constexpr const char *GravitationalConstantHeader = QT_TRANSLATE_NOOP("AdvancedOptions", "Gravitational Constant");
+inline constexpr const char *GNotANumberMessage = QT_TRANSLATE_NOOP("AdvancedOptions", "Gravitational Constant is not a valid number");
+inline constexpr const char *GNotPositiveMessage = QT_TRANSLATE_NOOP("AdvancedOptions", "Gravitational Constant must be greater than zero.");
 
 // The scale-correction box: 0.2 to 3.0 in steps of 0.2, one decimal.
 inline constexpr double MinArrowScaleCorrection = 0.2;

@@ -37,7 +37,7 @@ TFormChangeVel::TFormChangeVel(TCelObjCollection &collection, NumberLocale local
 {
     setObjectName(QStringLiteral("FormChangeVel"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Change velocities"));
+    setWindowTitle(tr("Change velocities"));
     FormCreate();
     ApplyThemeAt(*this, ThemedWindow::ChangeVelocities, ThemeMoment::Created);
 }
@@ -121,12 +121,12 @@ void TFormChangeVel::addEditRows(QVBoxLayout &layout)
 
 void TFormChangeVel::addButtons(QVBoxLayout &layout)
 {
-    BtnUpdate = new QPushButton(QStringLiteral("Update velocity"));
+    BtnUpdate = new QPushButton(tr("Update velocity"));
     BtnUpdate->setObjectName(QStringLiteral("BtnUpdate"));
     BtnUpdate->setFixedWidth(140);
-    BtnCancel = new QPushButton(QStringLiteral("Cancel"));
+    BtnCancel = new QPushButton(tr("Cancel"));
     BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    BtnCancel->setToolTip(QStringLiteral("Reject all changes in velocities."));
+    BtnCancel->setToolTip(tr("Reject all changes in velocities."));
     for (QPushButton *button : {BtnUpdate, BtnCancel})
         button->setAutoDefault(false);
     auto *row = new QHBoxLayout;
@@ -172,8 +172,8 @@ void TFormChangeVel::WriteVelocityToEdits()
     const size_t i = size_t(ComboBox1->currentData().toInt()), j = size_t(ComboBox2->currentData().toInt());
     m_edits.WriteVelocityToEdits(RelativeVelocity(m_collection, i, j));
     showTexts();
-    BtnUpdate->setToolTip(QStringLiteral("Update velocity of ") + ComboBox1->currentText()
-                          + QStringLiteral(" with respect to ") + ComboBox2->currentText());
+    BtnUpdate->setToolTip(tr("Update velocity of %1 with respect to %2").arg(ComboBox1->currentText(),
+                                                                              ComboBox2->currentText()));
 }
 
 void TFormChangeVel::EditvEnter()

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -106,7 +107,7 @@ TOptionsForm::TOptionsForm(ProgramState &state, bool fieldOptionsEnabled, QWidge
 {
     setObjectName(QStringLiteral("OptionsForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Advanced Options"));
+    setWindowTitle(tr("Advanced Options"));
     FormCreate(AdvancedOptionsFormFor(state.collection(), fieldOptionsEnabled, state.locale));
     ApplyThemeAt(*this, ThemedWindow::Options, ThemeMoment::Created);
 }
@@ -123,8 +124,8 @@ void TOptionsForm::buildGrid(const AdvancedOptionsForm &form)
     const int rows = int(bodies.size());
     GridPerDraw = new QTableWidget(rows, 3);
     GridPerDraw->setObjectName(QStringLiteral("GridPerDraw"));
-    GridPerDraw->setToolTip(QStringLiteral("Check for which bodies periodic positions should be drawn. "
-                                           "Menu item Show Periodic Positions must be checked first."));
+    GridPerDraw->setToolTip(tr("Check for which bodies periodic positions should be drawn. "
+                               "Menu item Show Periodic Positions must be checked first."));
     GridPerDraw->horizontalHeader()->hide();
     GridPerDraw->verticalHeader()->hide();
     GridPerDraw->verticalHeader()->setMinimumSectionSize(GridRowHeight);
@@ -207,16 +208,16 @@ void TOptionsForm::FormCreate(const AdvancedOptionsForm &form)
 void TOptionsForm::addPeriodicSection(RowCursor &rows, const AdvancedOptionsForm &form)
 {
     buildGrid(form);
-    CheckBox1 = checkBox(QStringLiteral("Connecting Lines"), QStringLiteral("CheckBox1"),
-                         QStringLiteral("Draw lines from the periodic positions to the center of mass."));
+    CheckBox1 = checkBox(tr("Connecting Lines"), QStringLiteral("CheckBox1"),
+                         tr("Draw lines from the periodic positions to the center of mass."));
     CheckBox1->setChecked(form.linesFromCM);
-    auto *label1 = new QLabel(QStringLiteral("Time between drawing (s)"));
+    auto *label1 = new QLabel(tr("Time between drawing (s)"));
     Edit1 = numberEdit(QStringLiteral("Edit1"));
     Edit1->setText(QString::fromStdString(form.interval));
-    label1->setToolTip(QStringLiteral("Time between each drawing of periodic positions."));
+    label1->setToolTip(tr("Time between each drawing of periodic positions."));
     Edit1->setToolTip(label1->toolTip());
     NameByLabel(*label1, *Edit1, tr("Periodic positions:"));
-    rows.wide(header(QStringLiteral("Periodic Positions"), QStringLiteral("Label3")));
+    rows.wide(header(tr("Periodic Positions"), QStringLiteral("Label3")));
     rows.gap(10);
     rows.wide(GridPerDraw);
     rows.gap(10);
@@ -230,7 +231,7 @@ void TOptionsForm::addPeriodicSection(RowCursor &rows, const AdvancedOptionsForm
 
 void TOptionsForm::addArrowSection(RowCursor &rows, const AdvancedOptionsForm &form)
 {
-    auto *label2 = new QLabel(QStringLiteral("Scale Correction"));
+    auto *label2 = new QLabel(tr("Scale Correction"));
     SpinBox1 = new QDoubleSpinBox;
     SpinBox1->setObjectName(QStringLiteral("SpinBox1"));
     SpinBox1->setRange(MinArrowScaleCorrection, MaxArrowScaleCorrection);
@@ -238,10 +239,10 @@ void TOptionsForm::addArrowSection(RowCursor &rows, const AdvancedOptionsForm &f
     SpinBox1->setDecimals(1);
     SpinBox1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SpinBox1->setValue(form.arrowScaleCorrection);
-    label2->setToolTip(QStringLiteral("Change this if acceleration and velocity arrows are too long or too short."));
+    label2->setToolTip(tr("Change this if acceleration and velocity arrows are too long or too short."));
     SpinBox1->setToolTip(label2->toolTip());
     NameByLabel(*label2, *SpinBox1, tr("Arrows:"));
-    rows.wide(header(QStringLiteral("Arrows"), QStringLiteral("Label4")));
+    rows.wide(header(tr("Arrows"), QStringLiteral("Label4")));
     rows.gap(10);
     rows.pair(label2, SpinBox1);
     rows.gap(15);
@@ -251,13 +252,13 @@ void TOptionsForm::addArrowSection(RowCursor &rows, const AdvancedOptionsForm &f
 
 void TOptionsForm::addGravitySection(RowCursor &rows, const AdvancedOptionsForm &form)
 {
-    auto *label6 = new QLabel(QStringLiteral("Value"));
+    auto *label6 = new QLabel(tr("Value"));
     Edit2 = numberEdit(QStringLiteral("Edit2"));
     Edit2->setText(QString::fromStdString(form.g));
-    label6->setToolTip(QStringLiteral("Change value of the gravitational constant G. Correct value is 6.67E-11."));
+    label6->setToolTip(tr("Change value of the gravitational constant G. Correct value is 6.67E-11."));
     Edit2->setToolTip(label6->toolTip());
     NameByLabel(*label6, *Edit2, tr("Gravitational constant G:"));
-    rows.wide(header(QString::fromLatin1(GravitationalConstantHeader), QStringLiteral("Label5")));
+    rows.wide(header(QCoreApplication::translate("AdvancedOptions", GravitationalConstantHeader), QStringLiteral("Label5")));
     rows.gap(10);
     rows.pair(label6, Edit2);
     rows.gap(15);
@@ -287,11 +288,11 @@ void TOptionsForm::addIntegratorSection(RowCursor &rows, const AdvancedOptionsFo
 
 void TOptionsForm::addFieldSection(RowCursor &rows, const AdvancedOptionsForm &form)
 {
-    Label7 = header(QStringLiteral("Gravitational Field"), QStringLiteral("Label7"));
-    CheckBox2 = checkBox(QStringLiteral("Field Lines"), QStringLiteral("CheckBox2"),
-                         QStringLiteral("Draw field lines if  Field is checked."));
-    CheckBox3 = checkBox(QStringLiteral("Equipotentials"), QStringLiteral("CheckBox3"),
-                         QStringLiteral("Draw equipotential lines if Field is checked."));
+    Label7 = header(tr("Gravitational Field"), QStringLiteral("Label7"));
+    CheckBox2 = checkBox(tr("Field Lines"), QStringLiteral("CheckBox2"),
+                         tr("Draw field lines if  Field is checked."));
+    CheckBox3 = checkBox(tr("Equipotentials"), QStringLiteral("CheckBox3"),
+                         tr("Draw equipotential lines if Field is checked."));
     // Usable for a planar set-up only, like the field view itself.
     for (QWidget *field : std::initializer_list<QWidget *>{Label7, CheckBox2, CheckBox3})
         field->setEnabled(form.fieldOptionsEnabled);
@@ -309,10 +310,10 @@ void TOptionsForm::addFieldSection(RowCursor &rows, const AdvancedOptionsForm &f
 
 void TOptionsForm::addButtons(RowCursor &rows)
 {
-    BtnOK = new QPushButton(QStringLiteral("OK"));
+    BtnOK = new QPushButton(tr("OK"));
     BtnOK->setObjectName(QStringLiteral("BtnOK"));
     BtnOK->setDefault(true);
-    BtnCancel = new QPushButton(QStringLiteral("Cancel"));
+    BtnCancel = new QPushButton(tr("Cancel"));
     BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -5,6 +5,7 @@
 #include "app/services/PagePrintService.h"
 #include "core/MessageSink.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPrinter>
@@ -34,7 +35,7 @@ PrintJob beginJob(const QString &title, int dpi, QWidget *parent)
     job.painter = std::make_unique<QPainter>();
     if (!job.painter->begin(job.printer.get())) {
         job.painter.reset();
-        InfoErrorDialog("The printer could not be started.");
+        InfoErrorDialog(QCoreApplication::translate("PictureExport", "The printer could not be started.").toStdString());
     }
     return job;
 }
@@ -115,7 +116,9 @@ bool SavePicture(const QImage &picture, const QString &path)
 {
     if (picture.save(path, "PNG"))
         return true;
-    InfoErrorDialog("The picture could not be saved as \"" + path.toStdString() + "\".");
+    InfoErrorDialog(QCoreApplication::translate("PictureExport", "The picture could not be saved as \"%1\".")
+                        .arg(path)
+                        .toStdString());
     return false;
 }
 

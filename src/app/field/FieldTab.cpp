@@ -4,6 +4,7 @@
 #include "input/InputGrid.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 
 bool FieldCheckBoxEnabled(const TCelObjCollection &collection) { return collection.OnlyMovementInXYPlane(); }
 
@@ -18,7 +19,7 @@ void FieldCheckBoxClicked(TMyGrid &grid, QCheckBox &field)
 {
     if (grid.DisableFieldBtn()) {
         field.setChecked(false);
-        InfoOKDialog("Can only show the field when all positions are in the xy-plane.");
+        InfoOKDialog(QCoreApplication::translate("FieldTab", "Can only show the field when all positions are in the xy-plane.").toStdString());
         field.setEnabled(false);
     } else {
         field.setEnabled(true);

@@ -22,7 +22,7 @@ FieldTabControl::FieldTabControl(ProgramState &state, ProgramEvents &events, QTa
     , m_panel(new FieldPanel(state.FieldViewport, state.locale))
 {
     buildPage();
-    m_index = m_tabs.addTab(m_page, QStringLiteral("Gravitational Field"));
+    m_index = m_tabs.addTab(m_page, tr("Gravitational Field"));
     m_tabs.setTabVisible(m_index, false);
     connect(&m_tabs, &QTabWidget::currentChanged, this, &FieldTabControl::tabChanged);
     connect(&m_fieldBox, &QCheckBox::clicked, this, [this] { FieldCheckBoxClicked(m_grid, m_fieldBox); });

@@ -65,14 +65,30 @@ std::vector<std::string> centralBodyChoices(const TSimulationData &setup)
 
 } // namespace
 
-QString CaptionFor(const QString &path) { return QStringLiteral("Zentavo - ") + QFileInfo(path).completeBaseName(); }
+namespace {
+
+// "Zentavo - %1" in the user's language: %1 is the set-up's name.
+QString captionPattern() { return QCoreApplication::translate("FileCommands", "Zentavo - %1"); }
+
+} // namespace
+
+QString UntitledCaption()
+{
+    return captionPattern().arg(QCoreApplication::translate("FileCommands", "Untitled"));
+}
+
+QString CaptionFor(const QString &path) { return captionPattern().arg(QFileInfo(path).completeBaseName()); }
 
 QString SetupName(const QString &caption)
 {
     QString name = caption;
-    const QString prefix = QStringLiteral("Zentavo - ");
+    const QString pattern = captionPattern();
+    const QString prefix = pattern.section(QStringLiteral("%1"), 0, 0);
+    const QString suffix = pattern.section(QStringLiteral("%1"), 1);
     if (const qsizetype at = name.indexOf(prefix); at >= 0)
         name.remove(at, prefix.size());
+    if (!suffix.isEmpty() && name.endsWith(suffix))
+        name.chop(suffix.size());
     return name;
 }
 
@@ -168,7 +184,7 @@ SaveOutcome SaveSimulation(ProgramState &state, const QString &path, const UserF
     if (!state.hasSimulation())
         return outcome;
     if (folders.isReadOnlyLevel(QFileInfo(path).absolutePath())) {
-        InfoWarningDialog("You can not save in this folder.\rUse \"My Simulations\".");
+        InfoWarningDialog(QCoreApplication::translate("FileCommands", "You can not save in this folder.\rUse \"My Simulations\".").toStdString());
         return outcome;
     }
     const CameraSettings camera{state.Camera.d, state.Camera.Phi, state.Camera.Theta};

@@ -15,10 +15,11 @@ class UserFolders;
 // read and write. The window shows what they return (the caption, the controls) and fills the grid from
 // the set-up record.
 
-inline const QString UntitledCaption = QStringLiteral("Zentavo - Untitled");
-// "Zentavo - " and the file's name without folder and extension.
+// The captions in the user's language: "Zentavo - Untitled" for a new simulation, "Zentavo - " and the
+// file's name without folder and extension for one opened or saved.
+QString UntitledCaption();
 QString CaptionFor(const QString &path);
-// The set-up's name the caption shows: "Untitled" for a new simulation, the file's name otherwise.
+// The set-up's name the caption shows: "Untitled" (translated) for a new simulation, the file's name otherwise.
 QString SetupName(const QString &caption);
 
 // Resets everything to an empty set-up: no bodies, a fresh camera, the new-simulation switches, the

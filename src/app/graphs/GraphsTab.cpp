@@ -13,7 +13,7 @@ GraphsTab::GraphsTab(ProgramState &state, ProgramEvents &events, RunControl &run
     , m_rect(new GraphsRect(state.locale))
 {
     m_rect->setObjectName(QStringLiteral("GraphsRect"));
-    m_index = m_tabs.addTab(m_rect, QStringLiteral("Graphs"));
+    m_index = m_tabs.addTab(m_rect, tr("Graphs"));
     m_tabs.setTabVisible(m_index, false);
     m_tabs.setTabEnabled(m_index, false);
     connect(&events, &ProgramEvents::prepared, this, &GraphsTab::prepared);

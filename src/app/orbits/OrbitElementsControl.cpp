@@ -11,22 +11,22 @@ namespace {
 
 OrbitPanelTexts translatedTexts()
 {
-    const auto tr = [](const char *text) { return OrbitElementsControl::tr(text).toStdString(); };
+    const auto std = [](const QString &text) { return text.toStdString(); };
     OrbitPanelTexts t;
-    t.heading = tr("ORBIT ELEMENTS");
-    t.about = tr("about");
-    t.semiMajorAxis = tr("a (km)");
-    t.eccentricity = tr("e");
-    t.period = tr("T");
-    t.periapsis = tr("q (km)");
-    t.apoapsis = tr("Q (km)");
-    t.inclination = tr("i (deg)");
-    t.bound = tr("bound");
-    t.escaping = tr("escaping");
-    t.energyError = tr("ENERGY ERROR |E-E0|/|E0|");
-    t.seconds = tr("s");
-    t.days = tr("d");
-    t.years = tr("y");
+    t.heading = std(OrbitElementsControl::tr("ORBIT ELEMENTS"));
+    t.about = std(OrbitElementsControl::tr("about"));
+    t.semiMajorAxis = std(OrbitElementsControl::tr("a (km)"));
+    t.eccentricity = std(OrbitElementsControl::tr("e"));
+    t.period = std(OrbitElementsControl::tr("T"));
+    t.periapsis = std(OrbitElementsControl::tr("q (km)"));
+    t.apoapsis = std(OrbitElementsControl::tr("Q (km)"));
+    t.inclination = std(OrbitElementsControl::tr("i (deg)"));
+    t.bound = std(OrbitElementsControl::tr("bound"));
+    t.escaping = std(OrbitElementsControl::tr("escaping"));
+    t.energyError = std(OrbitElementsControl::tr("ENERGY ERROR |E-E0|/|E0|"));
+    t.seconds = std(OrbitElementsControl::tr("s"));
+    t.days = std(OrbitElementsControl::tr("d"));
+    t.years = std(OrbitElementsControl::tr("y"));
     return t;
 }
 

@@ -59,8 +59,9 @@ QString SecondWindowCaption(const TCelObjCollection &main)
 {
     const int32_t central = main.SecondViewportCentralBody;
     const bool body = central >= 0 && size_t(central) < main.AllCelObj.size();
-    return QStringLiteral("Central body: ") +
-           (body ? QString::fromStdString(main.AllCelObj[size_t(central)].ObjName) : QStringLiteral("Center of mass"));
+    return TFormSecondVP::tr("Central body: %1")
+        .arg(body ? QString::fromStdString(main.AllCelObj[size_t(central)].ObjName)
+                  : TFormSecondVP::tr("Center of mass"));
 }
 
 TFormSecondVP::TFormSecondVP(ProgramState &state, const QComboBox &ComboBoxCelObj, const QRect &geometry,
@@ -95,8 +96,8 @@ TFormSecondVP::TFormSecondVP(ProgramState &state, const QComboBox &ComboBoxCelOb
     Rectangle4->setGeometry(16, 16, 80, 40);
     auto *buttons = new QHBoxLayout(Rectangle4);
     buttons->setContentsMargins(4, 2, 4, 2);
-    BtnZoomIn = zoomButton(Rectangle4, QStringLiteral("Item3"), QStringLiteral("+"), QStringLiteral("Zoom in"));
-    BtnZoomOut = zoomButton(Rectangle4, QStringLiteral("Item4"), QStringLiteral("-"), QStringLiteral("Zoom out"));
+    BtnZoomIn = zoomButton(Rectangle4, QStringLiteral("Item3"), QStringLiteral("+"), tr("Zoom in"));
+    BtnZoomOut = zoomButton(Rectangle4, QStringLiteral("Item4"), QStringLiteral("-"), tr("Zoom out"));
     buttons->addWidget(BtnZoomIn);
     buttons->addWidget(BtnZoomOut);
     connect(BtnZoomIn, &QToolButton::clicked, this, &TFormSecondVP::BtnZoomInClick);

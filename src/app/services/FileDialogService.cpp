@@ -2,16 +2,22 @@
 
 #include "input/ModalDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
-const FileDialogSpec OpenSimDialog{FileDialogSpec::Kind::Open, QStringLiteral("Simulation file  (*.simx *.sim)"),
+// The filters are kept in English, as a test's fake dialog sees them; Qt's dialog shows them translated.
+const FileDialogSpec OpenSimDialog{FileDialogSpec::Kind::Open,
+                                   QStringLiteral(QT_TRANSLATE_NOOP("FileDialogService", "Simulation file  (*.simx *.sim)")),
                                    QStringLiteral("simx")};
-const FileDialogSpec SaveSimDialog{FileDialogSpec::Kind::Save, QStringLiteral("Simulation file (*.simx)"),
+const FileDialogSpec SaveSimDialog{FileDialogSpec::Kind::Save,
+                                   QStringLiteral(QT_TRANSLATE_NOOP("FileDialogService", "Simulation file (*.simx)")),
                                    QStringLiteral("simx")};
-const FileDialogSpec SaveImageDialog{FileDialogSpec::Kind::Save, QStringLiteral("Image file (*.png)"),
+const FileDialogSpec SaveImageDialog{FileDialogSpec::Kind::Save,
+                                     QStringLiteral(QT_TRANSLATE_NOOP("FileDialogService", "Image file (*.png)")),
                                      QStringLiteral("png")};
-const FileDialogSpec SaveDataDialog{FileDialogSpec::Kind::Save, QStringLiteral("CSV file (*.csv)"),
+const FileDialogSpec SaveDataDialog{FileDialogSpec::Kind::Save,
+                                    QStringLiteral(QT_TRANSLATE_NOOP("FileDialogService", "CSV file (*.csv)")),
                                     QStringLiteral("csv")};
 
 FileDialogService &FileDialogService::platformDefault()
@@ -24,7 +30,7 @@ QString QtFileDialogService::choose(const FileDialogSpec &request, const QString
 {
     QFileDialog dialog(parent);
     KeepAboveStayOnTopWindows(dialog);
-    dialog.setNameFilter(request.filter);
+    dialog.setNameFilter(QCoreApplication::translate("FileDialogService", request.filter.toUtf8().constData()));
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (request.kind == FileDialogSpec::Kind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

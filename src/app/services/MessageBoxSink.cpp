@@ -22,9 +22,9 @@ void MessageBoxSink::show(Kind kind, const std::string &text)
     const auto icon = kind == Kind::Error     ? QMessageBox::Critical
                       : kind == Kind::Warning ? QMessageBox::Warning
                                               : QMessageBox::Information;
-    const QString caption = kind == Kind::Error     ? QStringLiteral("Error")
-                            : kind == Kind::Warning ? QStringLiteral("Warning")
-                                                    : QStringLiteral("Information");
+    const QString caption = kind == Kind::Error     ? QCoreApplication::translate("MessageBoxSink", "Error")
+                            : kind == Kind::Warning ? QCoreApplication::translate("MessageBoxSink", "Warning")
+                                                    : QCoreApplication::translate("MessageBoxSink", "Information");
     QMessageBox box(icon, caption, lines(text), QMessageBox::Ok, m_parent);
     box.setDefaultButton(QMessageBox::Ok);
     KeepAboveStayOnTopWindows(box);

@@ -41,8 +41,10 @@ TickResult RunControl::RunSimulation()
     if (tick.collided) {
         emit collided(tick.collObj1, tick.collObj2);
         HandleCollision();
-        InfoOKDialog(c.AllCelObj[size_t(tick.collObj1)].ObjName + " and " + c.AllCelObj[size_t(tick.collObj2)].ObjName +
-                     " have collided! Simulation stopped.");
+        InfoOKDialog(tr("%1 and %2 have collided! Simulation stopped.")
+                         .arg(QString::fromStdString(c.AllCelObj[size_t(tick.collObj1)].ObjName),
+                              QString::fromStdString(c.AllCelObj[size_t(tick.collObj2)].ObjName))
+                         .toStdString());
     }
     return tick;
 }

@@ -5,23 +5,46 @@
 #include "render/CoordinateAxes.h"
 #include "render/DrawtoScreen.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
+
+namespace {
+
+std::string hint(const char *text, const std::string &step)
+{
+    return QCoreApplication::translate("SimulationControls", text).arg(QString::fromStdString(step)).toStdString();
+}
+
+} // namespace
 
 DeltaTHintTexts DeltaTHints(const TCelObjCollection &c, HintMoment moment, NumberLocale locale)
 {
     const std::string step = FormatNumber(c.DeltaT, locale) + " s";
     switch (moment) {
     case HintMoment::Prepared:
-        return {"Decreases simulation speed and may increase accuracy.\rTime interval: " + step,
-                "Increases simulation speed and may decrease accuracy.\rTime interval: " + step};
+        return {hint(QT_TRANSLATE_NOOP("SimulationControls",
+                                       "Decreases simulation speed and may increase accuracy.\rTime interval: %1"),
+                     step),
+                hint(QT_TRANSLATE_NOOP("SimulationControls",
+                                       "Increases simulation speed and may decrease accuracy.\rTime interval: %1"),
+                     step)};
     case HintMoment::Changed:
-        return {"Decreases simulation speed and may increase accuracy. Time interval: " + step,
-                "Increases simulation speed and may decrease accuracy. Time interval: " + step};
+        return {hint(QT_TRANSLATE_NOOP("SimulationControls",
+                                       "Decreases simulation speed and may increase accuracy. Time interval: %1"),
+                     step),
+                hint(QT_TRANSLATE_NOOP("SimulationControls",
+                                       "Increases simulation speed and may decrease accuracy. Time interval: %1"),
+                     step)};
     case HintMoment::Running:
         break;
     }
-    return {"Decreases simulation speed and may increase accuracy. Current time interval: " + step,
-            "Increases simulation speed, but may decrease accuracy. Current time interval: " + step};
+    return {hint(QT_TRANSLATE_NOOP("SimulationControls",
+                                   "Decreases simulation speed and may increase accuracy. Current time interval: %1"),
+                 step),
+            hint(QT_TRANSLATE_NOOP("SimulationControls",
+                                   "Increases simulation speed, but may decrease accuracy. Current time interval: %1"),
+                 step)};
 }
 
 void ChangeDeltaT(ProgramState &state, DeltaTChange change)
@@ -81,7 +104,7 @@ bool ZoomIn(ProgramState &state, float windowWidth, float windowHeight)
     const auto &images = state.MainViewport.BodyImages;
     for (size_t i = 0; i < c.AllCelObj.size() && i < images.size(); ++i) {
         if (blocksZoom(c.AllCelObj[i], state.MainViewport, images[i], c.ScaleFactor, windowWidth, windowHeight)) {
-            InfoOKDialog(ZoomLimitMessage);
+            InfoOKDialog(QCoreApplication::translate("SimulationControls", ZoomLimitMessage).toStdString());
             return false;
         }
     }

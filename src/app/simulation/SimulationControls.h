@@ -2,6 +2,8 @@
 
 #include "app/state/ProgramState.h"
 
+#include <QtGlobal>
+
 #include <string>
 
 // The controls that change a prepared or running simulation between ticks: time step, variable step,
@@ -12,7 +14,7 @@
 
 inline constexpr const char *VariableTimeIntervalNotice =
     "\rWith variable time interval, the simulation speed\rdepends on the current distance between the bodies.";
-inline constexpr const char *ZoomLimitMessage = "Zoom limit has been reached!";
+inline constexpr const char *ZoomLimitMessage = QT_TRANSLATE_NOOP("SimulationControls", "Zoom limit has been reached!");
 
 enum class HintMoment { Prepared, Changed, Running };
 struct DeltaTHintTexts {

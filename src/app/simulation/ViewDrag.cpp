@@ -12,8 +12,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ViewDrag", text); }
-
 // The power of ten just below a length: texts keep what a pixel can tell apart.
 double powerOfTenBelow(double x) { return x > 0.0 && std::isfinite(x) ? std::pow(10.0, std::floor(std::log10(x))) : 0.0; }
 
@@ -51,13 +49,17 @@ DragPress PressToDrag(const ProgramState &state, const std::vector<TCelObjData> 
         return press;
     const TCelObj2D &b = c.AllCelObj[size_t(body)];
     if (!showsTheBodies(rows, c)) {
-        press.refusal = tr("The parameter grid no longer holds the bodies on view: press OK in the parameters "
-                           "page before dragging.");
+        press.refusal = QCoreApplication::translate(
+            "ViewDrag",
+            "The parameter grid no longer holds the bodies on view: press OK in the parameters page "
+            "before dragging.");
         return press;
     }
     if (isViewOrigin(c, size_t(body))) {
-        press.refusal = tr("The view is centred on %1, so it stays where it is: drag another body, or centre the "
-                           "view elsewhere.").arg(QString::fromStdString(b.ObjName));
+        press.refusal = QCoreApplication::translate(
+            "ViewDrag",
+            "The view is centred on %1, so it stays where it is: drag another body, or centre the "
+            "view elsewhere.").arg(QString::fromStdString(b.ObjName));
         return press;
     }
     DragGrip grip;
@@ -67,8 +69,10 @@ DragPress PressToDrag(const ProgramState &state, const std::vector<TCelObjData> 
     grip.planeZ = grip.heldAtPress.Z;
     const auto grab = PlanePointUnderMouse(state.Camera, c, viewport, mouse, grip.planeZ);
     if (PlaneSeenEdgeOn(state.Camera, grip.heldAtPress) || !grab) {
-        press.refusal = tr("At this angle the plane %1 moves in is seen edge-on: turn the view to a smaller angle "
-                           "to drag it.").arg(QString::fromStdString(b.ObjName));
+        press.refusal = QCoreApplication::translate(
+            "ViewDrag",
+            "At this angle the plane %1 moves in is seen edge-on: turn the view to a smaller angle to "
+            "drag it.").arg(QString::fromStdString(b.ObjName));
         return press;
     }
     grip.grab = *grab;

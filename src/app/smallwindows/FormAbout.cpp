@@ -41,9 +41,9 @@ TAboutForm::TAboutForm(const QUrl &makerAddress, QWidget *mainWindow)
     : QDialog(mainWindow, ModalDialogFlags)
     , Picture(new QLabel(this))
     , Label1(label(QStringLiteral("Zentavo"), 30, this))
-    , Label2(label(QStringLiteral("ver. ") + QLatin1String(VersionText), 16, this))
+    , Label2(label(tr("ver. %1").arg(QLatin1String(VersionText)), 16, this))
     , Label4(label(QString(), 15, this))
-    , Button1(new QPushButton(QStringLiteral("OK"), this))
+    , Button1(new QPushButton(tr("OK"), this))
     , m_makerAddress(makerAddress)
 {
     setObjectName(QStringLiteral("AboutForm"));
@@ -86,7 +86,7 @@ TAboutForm::TAboutForm(const QUrl &makerAddress, QWidget *mainWindow)
 
 void TAboutForm::FormCreate(QWidget *mainWindow)
 {
-    setWindowTitle(QStringLiteral("About Zentavo"));
+    setWindowTitle(tr("About Zentavo"));
     ApplyThemeAt(*this, ThemedWindow::About, ThemeMoment::Created);
     adjustSize();
     setFixedSize(size());

@@ -22,12 +22,12 @@ TFormBg::TFormBg(ProgramState &state, QWidget *mainWindow)
     , m_state(state)
 {
     setObjectName(QStringLiteral("FormBg"));
-    setWindowTitle(QStringLiteral("Choose background"));
+    setWindowTitle(tr("Choose background"));
     Layout1->setObjectName(QStringLiteral("Layout1"));
     for (int nr = 1; nr <= BackgroundCount; ++nr) {
         auto *thumbnail = new QToolButton(Layout1);
         thumbnail->setObjectName(ThumbnailName(nr));
-        thumbnail->setToolTip(QStringLiteral("Star field %1").arg(nr));
+        thumbnail->setToolTip(tr("Star field %1").arg(nr));
         thumbnail->setAccessibleName(thumbnail->toolTip());
         connect(thumbnail, &QToolButton::clicked, this, [this, nr] { Image3Click(nr); });
         m_thumbnails[nr - 1] = thumbnail;

@@ -14,8 +14,8 @@ TFormBatteryWarning::TFormBatteryWarning(const QString &markerFile, QWidget *mai
     : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , Memo1(new QPlainTextEdit(this))
-    , Button1(new QPushButton(QStringLiteral("OK"), this))
-    , Button2(new QPushButton(QStringLiteral("Don't show again"), this))
+    , Button1(new QPushButton(tr("OK"), this))
+    , Button2(new QPushButton(tr("Don't show again"), this))
     , m_markerFile(markerFile)
 {
     setObjectName(QStringLiteral("FormBatteryWarning"));
@@ -23,8 +23,8 @@ TFormBatteryWarning::TFormBatteryWarning(const QString &markerFile, QWidget *mai
     setAttribute(Qt::WA_DeleteOnClose);
     Memo1->setReadOnly(true);
     Memo1->setAccessibleName(tr("Warning"));
-    Memo1->setPlainText(QStringLiteral("It seems like your computer is running on battery power only.\n"
-                                       "This may slow down the calculations and graphics in the simulations."));
+    Memo1->setPlainText(tr("It seems like your computer is running on battery power only.\n"
+                           "This may slow down the calculations and graphics in the simulations."));
     QFont font = Memo1->font();
     font.setPointSize(16);
     Memo1->setFont(font);

@@ -3,8 +3,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QVariant>
 
-QAction *AddRadioEntry(QActionGroup &group, QMenu &menu, const QString &text, int data)
+QAction *AddRadioEntry(QActionGroup &group, QMenu &menu, const QString &text, const QVariant &data)
 {
     group.setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     QAction *entry = menu.addAction(text);
@@ -14,9 +15,9 @@ QAction *AddRadioEntry(QActionGroup &group, QMenu &menu, const QString &text, in
     return entry;
 }
 
-void TickEntryOf(QActionGroup &group, int data)
+void TickEntryOf(QActionGroup &group, const QVariant &data)
 {
     for (QAction *entry : group.actions())
-        if (entry->data().toInt() == data)
+        if (entry->data() == data)
             entry->setChecked(true);
 }

@@ -12,11 +12,13 @@ QByteArray ReadSettingFile(const QString &file)
     return in.readAll();
 }
 
-bool WriteSettingNumber(const QString &file, int number)
+bool WriteSettingNumber(const QString &file, int number) { return WriteSettingText(file, QByteArray::number(number)); }
+
+bool WriteSettingText(const QString &file, const QByteArray &text)
 {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    out.write(QByteArray::number(number));
+    out.write(text);
     return out.commit();
 }

@@ -6,6 +6,7 @@
 #include "core/MessageSink.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -51,7 +52,7 @@ TFormUpdate::TFormUpdate(QWidget &mainWindow, const UpdateSettings &settings, Pe
     , LFileName(installerFilePath(settings.InstallerURL, settings.downloadFolder))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Download and install new version"));
+    setWindowTitle(tr("Download and install new version"));
     buildContent();
     ApplyThemeAt(*this, ThemedWindow::Update, ThemeMoment::Created);
     setFixedSize(480, 320);
@@ -66,7 +67,7 @@ TFormUpdate::~TFormUpdate()
 
 void TFormUpdate::buildContent()
 {
-    Label1 = new QLabel(QStringLiteral("A new version is available."), this);
+    Label1 = new QLabel(tr("A new version is available."), this);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setAccessibleName(tr("What is new"));
     Memo1->setReadOnly(true);
@@ -79,8 +80,8 @@ void TFormUpdate::buildContent()
     LabelSpeed = new QLabel(this);
     LabelSpeed->setMinimumWidth(80);
     LabelSpeed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    BtnDownload = new QPushButton(QStringLiteral("Download"), this);
-    BtnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    BtnDownload = new QPushButton(tr("Download"), this);
+    BtnCancel = new QPushButton(tr("Cancel"), this);
     connect(BtnDownload, &QPushButton::clicked, this, &TFormUpdate::BtnDownloadClick);
     connect(BtnCancel, &QPushButton::clicked, this, &TFormUpdate::BtnCancelClick);
 
@@ -114,7 +115,7 @@ void TFormUpdate::showEvent(QShowEvent *event)
 
 void TFormUpdate::FormShow()
 {
-    LabelSpeed->setText(QStringLiteral("0 kB/s"));
+    LabelSpeed->setText(tr("0 kB/s"));
     BtnDownload->setEnabled(true);
     BtnCancel->setEnabled(true);
     LabelSpeed->setVisible(true);
@@ -206,7 +207,7 @@ void TFormUpdate::ReceiveDataEvent(qint64 AReadCount, qint64 AContentLength)
     if (AContentLength > 0)
         ProgressBarDownload->setMaximum(progressUnits(AContentLength));
     ProgressBarDownload->setValue(progressUnits(AReadCount));
-    LabelSpeed->setText(QStringLiteral("%1 kB/s").arg(DownloadSpeedKBps(AReadCount, FGlobalStart.elapsed())));
+    LabelSpeed->setText(tr("%1 kB/s").arg(DownloadSpeedKBps(AReadCount, FGlobalStart.elapsed())));
 }
 
 bool TFormUpdate::transferComplete(QNetworkReply &reply)
@@ -234,7 +235,7 @@ void TFormUpdate::DoEndDownload()
     m_pending.LFileName = LFileName;
     QWidget &mainWindow = m_mainWindow;
     close();
-    InfoOKDialog("Zentavo must be closed before the new version is installed.");
+    InfoOKDialog(QCoreApplication::translate("FormWebUpdate", "Zentavo must be closed before the new version is installed.").toStdString());
     mainWindow.close();
 }
 
@@ -246,7 +247,7 @@ void TFormUpdate::showFailedStart(const std::string &message)
     ProgressBarDownload->setRange(0, 1);
     ProgressBarDownload->setValue(0);
     BtnCancel->setEnabled(true);
-    BtnCancel->setText(QStringLiteral("Close"));
+    BtnCancel->setText(tr("Close"));
     BtnDownload->setEnabled(false);
     InfoErrorDialog(message);
 }

@@ -3,6 +3,7 @@
 #include "app/services/URLOpen.h"
 #include "core/MessageSink.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -43,5 +44,5 @@ void StartPendingInstaller(const PendingInstaller &pending)
     if (!pending.InstallerPending)
         return;
     if (!UrlOpenService::current().open(QUrl::fromLocalFile(pending.LFileName).toString()))
-        InfoErrorDialog("Could not open installation file.");
+        InfoErrorDialog(QCoreApplication::translate("InstallerFile", "Could not open installation file.").toStdString());
 }

@@ -4,6 +4,7 @@
 #include "app/update/UpdateServer.h"
 #include "core/MessageSink.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPlainTextEdit>
@@ -39,7 +40,7 @@ void UpdateCheck::MnCheckUpdatesClick()
         GetVersionInfo([this](const QString &description) {
             MemoWait.hide();
             if (description.isEmpty())
-                InfoErrorDialog("Could not download information about new version.");
+                InfoErrorDialog(QCoreApplication::translate("UpdateCheck", "Could not download information about new version.").toStdString());
             else
                 openUpdateWindow(description);
             finish();
@@ -74,11 +75,11 @@ void UpdateCheck::NewVersionAvailable(std::function<void(bool)> done)
         if (!newer)
             MemoWait.hide();
         if (!number)
-            InfoErrorDialog("An error occurred when contacting server.");
+            InfoErrorDialog(QCoreApplication::translate("UpdateCheck", "An error occurred when contacting server.").toStdString());
         else if (*number == 0)
-            InfoErrorDialog("Unable to contact server.");
+            InfoErrorDialog(QCoreApplication::translate("UpdateCheck", "Unable to contact server.").toStdString());
         else if (!newer)
-            InfoOKDialog("No new version is available.");
+            InfoOKDialog(QCoreApplication::translate("UpdateCheck", "No new version is available.").toStdString());
         done(newer);
     });
 }
@@ -86,7 +87,7 @@ void UpdateCheck::NewVersionAvailable(std::function<void(bool)> done)
 void UpdateCheck::showWaitNotice()
 {
     MemoWait.setGeometry((m_mainWindow.width() - 300) / 2, 200, 300, 40);
-    MemoWait.setPlainText(QStringLiteral("Contacting server. Please wait..."));
+    MemoWait.setPlainText(tr("Contacting server. Please wait..."));
     MemoWait.raise();
     MemoWait.show();
 }

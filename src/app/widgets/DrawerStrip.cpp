@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 DrawerStrip MakeDrawerStrip(const QString &name, const QString &buttonName, QWidget *parent)
 {
@@ -16,7 +17,7 @@ DrawerStrip MakeDrawerStrip(const QString &name, const QString &buttonName, QWid
     layout->addWidget(button);
     button->setObjectName(buttonName);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    button->setToolTip(QStringLiteral("Click here to show the parameters page."));
+    button->setToolTip(QCoreApplication::translate("DrawerStrip", "Click here to show the parameters page."));
     button->setAccessibleName(QObject::tr("Parameters"));
     SetButtonPicture(button, QStringLiteral("Item8"), QStringLiteral(">"));
     return {strip, button};

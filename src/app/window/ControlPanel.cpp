@@ -41,14 +41,14 @@ ControlPanel::ControlPanel(MainMenus &menus, QWidget *parent)
     setObjectName(QStringLiteral("Layout2"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 6, 10, 6);
-    BtnStartStop = panelButton(this, QStringLiteral("Item1"), QStringLiteral("Start"), tr("Start"));
-    BtnStartStop->setToolTip(WithShortcut(QStringLiteral("Start or stop the simulation."), *menus.ActionStartStop));
+    BtnStartStop = panelButton(this, QStringLiteral("Item1"), tr("Start"), tr("Start"));
+    BtnStartStop->setToolTip(WithShortcut(tr("Start or stop the simulation."), *menus.ActionStartStop));
     connect(BtnStartStop, &QToolButton::clicked, menus.ActionStartStop, &QAction::trigger);
     BtnZoomIn = panelButton(this, QStringLiteral("Item3"), QStringLiteral("+"), tr("Zoom in"));
-    BtnZoomIn->setToolTip(WithShortcut(QStringLiteral("Zoom in"), *menus.ActionZoomIn));
+    BtnZoomIn->setToolTip(WithShortcut(tr("Zoom in"), *menus.ActionZoomIn));
     connect(BtnZoomIn, &QToolButton::clicked, menus.ActionZoomIn, &QAction::trigger);
     BtnZoomOut = panelButton(this, QStringLiteral("Item4"), QStringLiteral("-"), tr("Zoom out"));
-    BtnZoomOut->setToolTip(WithShortcut(QStringLiteral("Zoom out"), *menus.ActionZoomOut));
+    BtnZoomOut->setToolTip(WithShortcut(tr("Zoom out"), *menus.ActionZoomOut));
     connect(BtnZoomOut, &QToolButton::clicked, menus.ActionZoomOut, &QAction::trigger);
     BtnDecDeltaT = panelButton(this, QStringLiteral("Item5"), QStringLiteral("<<"), tr("Decrease time step"));
     BtnIncDeltaT = panelButton(this, QStringLiteral("Item6"), QStringLiteral(">>"), tr("Increase time step"));
@@ -61,14 +61,14 @@ ControlPanel::ControlPanel(MainMenus &menus, QWidget *parent)
     SpinBox1->setRange(0, 90);
     SpinBox1->setSingleStep(5);
     SpinBox1->setSuffix(QStringLiteral("°"));
-    SpinBox1->setToolTip(QStringLiteral("Angle between line of view and a normal to the xy-plane"));
+    SpinBox1->setToolTip(tr("Angle between line of view and a normal to the xy-plane"));
     SpinBox1->setAccessibleName(tr("View angle"));
     SpinBox2 = new QDoubleSpinBox(this);
     SpinBox2->setRange(0.2, 1.0);
     SpinBox2->setSingleStep(0.1);
     SpinBox2->setDecimals(1);
     SpinBox2->setValue(0.6);
-    SpinBox2->setToolTip(QStringLiteral("Distance between camera and the origin"));
+    SpinBox2->setToolTip(tr("Distance between camera and the origin"));
     SpinBox2->setAccessibleName(tr("Camera distance"));
     connect(SpinBox1, &QSpinBox::valueChanged, this, &ControlPanel::angleChanged);
     connect(SpinBox2, &QDoubleSpinBox::valueChanged, this, &ControlPanel::distanceChanged);
@@ -84,7 +84,7 @@ ControlPanel::ControlPanel(MainMenus &menus, QWidget *parent)
 void ControlPanel::showRunning(bool running)
 {
     SetButtonPicture(BtnStartStop, running ? QStringLiteral("Item2") : QStringLiteral("Item1"),
-                     running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+                     running ? tr("Stop") : tr("Start"));
     BtnStartStop->setAccessibleName(running ? tr("Stop") : tr("Start"));
 }
 
@@ -187,7 +187,7 @@ TimeDisplay::TimeDisplay(QWidget *parent)
     setFlat(true);
     setIcon(ProgramIcon(QStringLiteral("Clock")));
     setIconSize(QSize(24, 24));
-    setToolTip(QStringLiteral("Simulated time since start of simulation."));
+    setToolTip(tr("Simulated time since start of simulation."));
     applyLook();
 }
 

@@ -1,5 +1,6 @@
 #include "app/window/MainMenus.h"
 
+#include "app/language/LanguageMenu.h"
 #include "app/themes/TextSize.h"
 #include "app/themes/ThemeMenu.h"
 
@@ -29,45 +30,45 @@ MainMenus::MainMenus(QMainWindow *window)
     : QObject(window)
 {
     QMenuBar *bar = window->menuBar();
-    FileMenu = bar->addMenu(QStringLiteral("File"));
-    ActionNewSim = entry(FileMenu, QStringLiteral("New Simulation"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    ActionOpen = entry(FileMenu, QStringLiteral("Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    ActionSave = entry(FileMenu, QStringLiteral("Save as..."), QKeySequence(Qt::CTRL | Qt::Key_S));
-    MnSaveAsImage = entry(FileMenu, QStringLiteral("Save as Image..."));
+    FileMenu = bar->addMenu(tr("File"));
+    ActionNewSim = entry(FileMenu, tr("New Simulation"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    ActionOpen = entry(FileMenu, tr("Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    ActionSave = entry(FileMenu, tr("Save as..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    MnSaveAsImage = entry(FileMenu, tr("Save as Image..."));
     FileMenu->addSeparator();
-    MnPrintSim = entry(FileMenu, QStringLiteral("Print Simulation Window..."), QKeySequence(Qt::CTRL | Qt::Key_P));
-    MnPrintGrid = entry(FileMenu, QStringLiteral("Print Parameter Grid..."));
-    MnPrintGraphs = entry(FileMenu, QStringLiteral("Print Graphs..."));
-    MnPrintField = entry(FileMenu, QStringLiteral("Print Gravitational Field..."));
+    MnPrintSim = entry(FileMenu, tr("Print Simulation Window..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    MnPrintGrid = entry(FileMenu, tr("Print Parameter Grid..."));
+    MnPrintGraphs = entry(FileMenu, tr("Print Graphs..."));
+    MnPrintField = entry(FileMenu, tr("Print Gravitational Field..."));
     FileMenu->addSeparator();
-    MnCopyGrid = entry(FileMenu, QStringLiteral("Copy Parameter Grid"));
-    MnCopySimulation = entry(FileMenu, QStringLiteral("Copy Simulation Window"));
-    MnCopyGraphs = entry(FileMenu, QStringLiteral("Copy Graphs"));
-    MnCopyField = entry(FileMenu, QStringLiteral("Copy Gravitational Field"));
+    MnCopyGrid = entry(FileMenu, tr("Copy Parameter Grid"));
+    MnCopySimulation = entry(FileMenu, tr("Copy Simulation Window"));
+    MnCopyGraphs = entry(FileMenu, tr("Copy Graphs"));
+    MnCopyField = entry(FileMenu, tr("Copy Gravitational Field"));
     FileMenu->addSeparator();
     MnExportData = entry(FileMenu, tr("Export Data..."));
     MnCopyData = entry(FileMenu, tr("Copy Data"));
     FileMenu->addSeparator();
-    ActionExit = entry(FileMenu, QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    ActionExit = entry(FileMenu, tr("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4));
 
     QMenu *edit = bar->addMenu(tr("Edit"));
     MnUndo = entry(edit, tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     MnRedo = entry(edit, tr("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
 
-    QMenu *show = bar->addMenu(QStringLiteral("Show"));
-    MnTime = checkEntry(show, QStringLiteral("Time"));
-    MnOrbits = checkEntry(show, QStringLiteral("Orbits"));
-    MnStartPos = checkEntry(show, QStringLiteral("Start Positions"));
-    MnIntermedPos = checkEntry(show, QStringLiteral("Periodic Positions"));
-    MnOrbitProjec = checkEntry(show, QStringLiteral("Orbit Projection"));
+    QMenu *show = bar->addMenu(tr("Show"));
+    MnTime = checkEntry(show, tr("Time"));
+    MnOrbits = checkEntry(show, tr("Orbits"));
+    MnStartPos = checkEntry(show, tr("Start Positions"));
+    MnIntermedPos = checkEntry(show, tr("Periodic Positions"));
+    MnOrbitProjec = checkEntry(show, tr("Orbit Projection"));
     show->addSeparator();
-    MnSpeed = checkEntry(show, QStringLiteral("Speed"));
-    MnAcc = checkEntry(show, QStringLiteral("Acceleration"));
-    MnDist = checkEntry(show, QStringLiteral("Distance"));
-    MnEnergy = checkEntry(show, QStringLiteral("Energy"));
+    MnSpeed = checkEntry(show, tr("Speed"));
+    MnAcc = checkEntry(show, tr("Acceleration"));
+    MnDist = checkEntry(show, tr("Distance"));
+    MnEnergy = checkEntry(show, tr("Energy"));
     show->addSeparator();
-    MnVelVector = checkEntry(show, QStringLiteral("Velocity Vector"));
-    MnAccVector = checkEntry(show, QStringLiteral("Acceleration Vector"));
+    MnVelVector = checkEntry(show, tr("Velocity Vector"));
+    MnAccVector = checkEntry(show, tr("Acceleration Vector"));
     show->addSeparator();
     MnNames = checkEntry(show, tr("Names"));
     MnMarksAsDots = checkEntry(show, tr("Marks as Dots"));
@@ -75,33 +76,35 @@ MainMenus::MainMenus(QMainWindow *window)
     show->addSeparator();
     MnOrbitElements = checkEntry(show, tr("Orbit Elements"));
 
-    QMenu *misc = bar->addMenu(QStringLiteral("Miscellaneous"));
-    MenuSeconds = checkEntry(misc, QStringLiteral("Time in Seconds"));
-    MenuVarDt = checkEntry(misc, QStringLiteral("Variable Time Interval"));
-    MnReverseOrbits = checkEntry(misc, QStringLiteral("Reverse Orbits"));
-    MnChangeVel = entry(misc, QStringLiteral("Change Velocities..."));
-    MnChangeBg = entry(misc, QStringLiteral("Change Background"));
-    ItemChangeSkin = misc->addMenu(QStringLiteral("Change UI Theme"));
+    QMenu *misc = bar->addMenu(tr("Miscellaneous"));
+    MenuSeconds = checkEntry(misc, tr("Time in Seconds"));
+    MenuVarDt = checkEntry(misc, tr("Variable Time Interval"));
+    MnReverseOrbits = checkEntry(misc, tr("Reverse Orbits"));
+    MnChangeVel = entry(misc, tr("Change Velocities..."));
+    MnChangeBg = entry(misc, tr("Change Background"));
+    ItemChangeSkin = misc->addMenu(tr("Change UI Theme"));
     ThemeEntries = AddThemeEntries(ItemChangeSkin);
-    MnAdvOptions = entry(misc, QStringLiteral("Advanced Options..."));
+    MnAdvOptions = entry(misc, tr("Advanced Options..."));
     TextSizeMenu = misc->addMenu(tr("Text Size"));
     TextSizeEntries = AddTextSizeEntries(TextSizeMenu);
+    LanguageMenu = misc->addMenu(tr("Language"));
+    LanguageEntries = AddLanguageEntries(*LanguageMenu);
 
     SimulationMenu = bar->addMenu(tr("Simulation"));
 
-    HelpMenu = bar->addMenu(QStringLiteral("Help"));
-    MenuTutorial = entry(HelpMenu, QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
-    MnCheckUpdates = entry(HelpMenu, QStringLiteral("Check For Updates"));
-    MnAbout = entry(HelpMenu, QStringLiteral("About..."));
+    HelpMenu = bar->addMenu(tr("Help"));
+    MenuTutorial = entry(HelpMenu, tr("Help"), QKeySequence(Qt::Key_F1));
+    MnCheckUpdates = entry(HelpMenu, tr("Check For Updates"));
+    MnAbout = entry(HelpMenu, tr("About..."));
 
     ActionStartStop = entry(SimulationMenu, tr("Start/Stop"), QKeySequence(Qt::Key_F5));
-    ActionStartStop->setToolTip(QStringLiteral("Start or stop the simulation."));
-    ActionZoomIn = entry(SimulationMenu, QStringLiteral("Zoom in"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    ActionStartStop->setToolTip(tr("Start or stop the simulation."));
+    ActionZoomIn = entry(SimulationMenu, tr("Zoom in"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     // Ctrl and the key of "+" without Shift, as most keyboards need it.
     ActionZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    ActionZoomIn->setToolTip(QStringLiteral("Zoom in"));
-    ActionZoomOut = entry(SimulationMenu, QStringLiteral("Zoom out"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    ActionZoomOut->setToolTip(QStringLiteral("Zoom out"));
+    ActionZoomIn->setToolTip(tr("Zoom in"));
+    ActionZoomOut = entry(SimulationMenu, tr("Zoom out"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    ActionZoomOut->setToolTip(tr("Zoom out"));
     ActionIncDeltaT = entry(SimulationMenu, tr("Increase Time Step"), QKeySequence(Qt::CTRL | Qt::Key_Period));
     ActionDecDeltaT = entry(SimulationMenu, tr("Decrease Time Step"), QKeySequence(Qt::CTRL | Qt::Key_Comma));
     SimulationMenu->addSeparator();

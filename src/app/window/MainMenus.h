@@ -34,6 +34,8 @@ public:
     QAction *ActionIncDeltaT, *ActionDecDeltaT, *ActionParameters;
     QMenu *TextSizeMenu;
     QActionGroup *TextSizeEntries;  // "Text Size": 100 %, 125 %, 150 %, 200 %; each entry's data its percentage
+    QMenu *LanguageMenu;
+    QActionGroup *LanguageEntries;  // "Language": the desktop's, then each language; each entry's data its tag
     QAction *MnTime, *MnOrbits, *MnStartPos, *MnIntermedPos, *MnOrbitProjec;
     QAction *MnSpeed, *MnAcc, *MnDist, *MnEnergy;
     QAction *MnVelVector, *MnAccVector;

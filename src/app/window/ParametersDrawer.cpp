@@ -71,9 +71,9 @@ QWidget *ParametersDrawer::buildLayout1()
     layout1->setObjectName(QStringLiteral("Layout1"));
     auto *grid = new QGridLayout(layout1);
     grid->setContentsMargins(0, 0, 0, 0);
-    btAddBody = new QPushButton(QStringLiteral("Add Body"));
-    btDeleteBody = new QPushButton(QStringLiteral("Delete Body"));
-    btOK = new QPushButton(QStringLiteral("OK"));
+    btAddBody = new QPushButton(tr("Add Body"));
+    btDeleteBody = new QPushButton(tr("Delete Body"));
+    btOK = new QPushButton(tr("OK"));
     btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setDefault(true);
     // Enter belongs to the grid, which moves on with it.
@@ -97,9 +97,9 @@ QWidget *ParametersDrawer::buildLayout1()
 
 QWidget *ParametersDrawer::buildCenterOfMassGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Center of Mass"));
+    auto *group = new QGroupBox(tr("Center of Mass"));
     auto *form = new QGridLayout(group);
-    RbCM = new RadioAlone(QStringLiteral("Center of Window"));
+    RbCM = new RadioAlone(tr("Center of Window"));
     RbCM->setChecked(true);
     form->addWidget(RbCM, 0, 0, 1, 2);
     QLineEdit **edits[] = {&edCMvx, &edCMvy, &edCMvz};
@@ -110,7 +110,7 @@ QWidget *ParametersDrawer::buildCenterOfMassGroup()
     for (int k = 0; k < 3; ++k) {
         *edits[k] = new QLineEdit(QStringLiteral("0"));
         (*edits[k])->setObjectName(QLatin1String(names[k]));
-        (*edits[k])->setToolTip(QStringLiteral("If this is nonzero, the center of mass will move across the screen."));
+        (*edits[k])->setToolTip(tr("If this is nonzero, the center of mass will move across the screen."));
         (*edits[k])->setAccessibleName(spoken[k]);
         auto *label = new QLabel(QLatin1String(labels[k]));
         label->setBuddy(*edits[k]);
@@ -134,16 +134,16 @@ QWidget *ParametersDrawer::buildCenterOfMassGroup()
 
 QWidget *ParametersDrawer::buildShowGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Show"));
+    auto *group = new QGroupBox(tr("Show"));
     auto *column = new QVBoxLayout(group);
-    CbAxes = new QCheckBox(QStringLiteral("Coordinate System"));
-    CbCenterOfMass = new QCheckBox(QStringLiteral("Center of Mass"));
+    CbAxes = new QCheckBox(tr("Coordinate System"));
+    CbCenterOfMass = new QCheckBox(tr("Center of Mass"));
     CbCenterOfMass->setChecked(true);
-    CbGraphs = new QCheckBox(QStringLiteral("Graphs"));
-    CbGraphs->setToolTip(QStringLiteral("Draw graphs showing velocities, distances and energy as function of time."));
-    CbField = new QCheckBox(QStringLiteral("Field"));
+    CbGraphs = new QCheckBox(tr("Graphs"));
+    CbGraphs->setToolTip(tr("Draw graphs showing velocities, distances and energy as function of time."));
+    CbField = new QCheckBox(tr("Field"));
     CbField->setToolTip(
-        QStringLiteral("Show gravitational field around bodies. Can only be shown if all z-coordinates are zero."));
+        tr("Show gravitational field around bodies. Can only be shown if all z-coordinates are zero."));
     for (QCheckBox *box : {CbAxes, CbCenterOfMass, CbGraphs, CbField})
         column->addWidget(box);
     return group;
@@ -151,11 +151,11 @@ QWidget *ParametersDrawer::buildShowGroup()
 
 QWidget *ParametersDrawer::buildBackgroundGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Background"));
+    auto *group = new QGroupBox(tr("Background"));
     auto *column = new QVBoxLayout(group);
-    RbStarBackground = new QRadioButton(QStringLiteral("Stars"));
-    RbBlackBackground = new QRadioButton(QStringLiteral("Black"));
-    RbWhiteBackground = new QRadioButton(QStringLiteral("White"));
+    RbStarBackground = new QRadioButton(tr("Stars"));
+    RbBlackBackground = new QRadioButton(tr("Black"));
+    RbWhiteBackground = new QRadioButton(tr("White"));
     RbBlackBackground->setChecked(true);
     for (QRadioButton *radio : {RbStarBackground, RbBlackBackground, RbWhiteBackground})
         column->addWidget(radio);
@@ -164,12 +164,12 @@ QWidget *ParametersDrawer::buildBackgroundGroup()
 
 QWidget *ParametersDrawer::buildSecondViewportGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Second Viewport"));
+    auto *group = new QGroupBox(tr("Second Viewport"));
     auto *column = new QVBoxLayout(group);
-    CbSecondVP = new QCheckBox(QStringLiteral("Show"));
+    CbSecondVP = new QCheckBox(tr("Show"));
     ComboBoxCelObj = new QComboBox;
     CbSecondVP->setAccessibleName(tr("Show second viewport"));
-    auto *label = new QLabel(QStringLiteral("Central Body"));
+    auto *label = new QLabel(tr("Central Body"));
     label->setBuddy(ComboBoxCelObj);
     ComboBoxCelObj->setAccessibleName(tr("Central body of the second viewport"));
     column->addWidget(CbSecondVP);

@@ -61,7 +61,7 @@ void SetupCommands::newSimulation()
     const SetupControls controls = NewSimulation(m_state);
     resetWindow(SetupSource::New);
     showControls(controls);
-    m_window.setWindowTitle(UntitledCaption);
+    m_window.setWindowTitle(UntitledCaption());
     m_page.view()->update();
     m_savedSetup = setupOnScreen();
 }

@@ -15,6 +15,7 @@
 #include "app/speech/ViewDescriptionControl.h"
 #include "app/state/ProgramEvents.h"
 #include "app/state/ProgramState.h"
+#include "app/language/LanguageMenu.h"
 #include "app/themes/TextSizeControl.h"
 #include "app/viewtools/ViewDisplayEntries.h"
 #include "app/viewtools/ViewMouseControl.h"
@@ -69,7 +70,7 @@ TForm1::~TForm1()
 void TForm1::buildTabs()
 {
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabControl1->addTab(m_page, QStringLiteral("Simulation"));
+    TabControl1->addTab(m_page, tr("Simulation"));
     m_activities = new ActivitiesTab(*TabControl1, {TabSimulation, TabGraphs});
     m_graphs = new GraphsTab(*m_state, *m_events, *m_run, *TabControl1);
     ParametersDrawer &drawer = *m_page->drawer();
@@ -108,6 +109,7 @@ void TForm1::buildFeatures()
     m_help = new HelpMenu(state, *m.MenuTutorial, *m.MnCheckUpdates, *this);
     new ViewDescriptionControl(state, events, *m_run, *m_page->view());
     new TextSizeControl(*m.TextSizeEntries, this);
+    new LanguageControl(*m.LanguageEntries, this);
     buildHands();
     connect(m_dialogs, &SettingsDialogs::optionsApplied, m_field, &FieldTabControl::redrawIfShown);
     connect(m_dialogs, &SettingsDialogs::velocitiesChanged, m_view, &ViewControls::refreshReadout);
