@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -250,6 +251,8 @@ TEST_F(ExportEntriesTest, SaveAsImageSavesTheSimulationViewFromAnyTab)
 {
     start();
     prepare();
+    // Once another tab is shown the view no longer has the keyboard focus, nor its focus frame.
+    tabs().tabBar()->setFocus();
     const QImage onScreen = PictureExport::Capture(simulationPage());
     showTab(Graphs);
     const QString png = tempPath(QStringLiteral("view.png"));

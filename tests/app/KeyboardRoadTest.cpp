@@ -100,8 +100,7 @@ TEST_F(KeyboardRoadTest, TimeStepAndDrawerKeysAndTheKeysInTheHints)
     start();
     typeSunAndEarth();
     QTest::mouseClick(simulationPage().drawer()->okButton(), Qt::LeftButton);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(focusMainWindow());
     ASSERT_TRUE(window->state().SimulationPrepared) << sink.only();
     TCelObjCollection &c = window->state().collection();
     QTest::qWait(100);  // the drawer's slide and the activation settle

@@ -75,36 +75,68 @@ protected:
     QString root() const { return QString::fromStdString(temp.path().string()); }
     TMyGrid &grid();
 
+    // Makes the main window the one with the keyboard again, as a desktop keeps it. The offscreen platform
+    // activates every pop-up it shows and delivers that activation late, often once the pop-up has closed:
+    // the main window then no longer counts as active, a closing pop-up cannot hand the focus back, and
+    // QTest::qWaitForWindowActive is fooled because the stale pop-up's parent is this window.
+    void focusMainWindow()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto focused = [this] {
+            return QGuiApplication::focusWindow() == window->windowHandle() && QApplication::activeWindow() == window.get();
+        };
+        if (focused())
+            return;
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor(focused)) << "the main window cannot be made active";
+    }
+
     // Types a name into the grid's name editor as a user does: click, type, Enter.
     void typeName(int row, const QString &name)
     {
-        TMyGrid &g = grid();
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(row, TMyGrid::NameCol)).center());
-        QComboBox *combo = nullptr;
-        for (QComboBox *editor : g.viewport()->findChildren<QComboBox *>())
-            if (editor->isVisible())
-                combo = editor;
-        ASSERT_NE(combo, nullptr);
-        combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo, name);
-        QTest::keyClick(combo, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        QWidget *editor = nullptr;
+        ASSERT_NO_FATAL_FAILURE(clickCell(row, TMyGrid::NameCol, editor));
+        auto *names = qobject_cast<QComboBox *>(editor);
+        ASSERT_NE(names, nullptr) << "the name cell of row " << row << " opened no name editor";
+        ASSERT_NO_FATAL_FAILURE(enterText(row, TMyGrid::NameCol, names, names->lineEdit(), name));
     }
 
     // Types into a number cell: click, type over the text, Enter.
     void typeCell(int row, int col, const QString &text)
     {
+        QWidget *editor = nullptr;
+        ASSERT_NO_FATAL_FAILURE(clickCell(row, col, editor));
+        auto *edit = qobject_cast<QLineEdit *>(editor);
+        ASSERT_NE(edit, nullptr) << "row " << row << ", column " << col << " opened no text editor";
+        ASSERT_NO_FATAL_FAILURE(enterText(row, col, edit, edit, text));
+    }
+
+    // Clicks a cell and gives the editor the click opened in that very cell, so that what is typed next can
+    // never land in another row. Stops when an earlier pop-up is still open: it would take the click.
+    void clickCell(int row, int col, QWidget *&editor)
+    {
+        ASSERT_NO_FATAL_FAILURE(focusMainWindow());
+        // An editor Enter moved on to may be open: the click closes it, as it does for a user.
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "an earlier pop-up is still open";
         TMyGrid &g = grid();
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(row, col)).center());
-        QLineEdit *edit = nullptr;
-        for (QLineEdit *editor : g.viewport()->findChildren<QLineEdit *>())
-            if (editor->isVisible())
-                edit = editor;
-        ASSERT_NE(edit, nullptr);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
+        const QModelIndex cell = g.model()->index(row, col);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(cell).center());
+        editor = g.indexWidget(cell);
+        ASSERT_NE(editor, nullptr) << "the click on row " << row << ", column " << col << " opened no editor";
+    }
+
+    // Types over the editor's text and presses Enter, which must end the cell's edit and close any pop-up.
+    void enterText(int row, int col, QWidget *editor, QLineEdit *text, const QString &typed)
+    {
+        text->selectAll();
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr)
+            << "Enter in row " << row << ", column " << col << " left a pop-up open";
+        ASSERT_EQ(grid().indexWidget(grid().model()->index(row, col)), nullptr)
+            << "Enter did not end the edit of row " << row << ", column " << col;
     }
     // Sun in the middle and Earth on its orbit, typed as a user does.
     void typeSunAndEarth()

@@ -397,8 +397,7 @@ TEST_F(MainWindowTest, TheNameListLeavesTheBodyButtonsUncovered)
     TMyGrid &g = grid();
     // The drawer has slid in, in the active window.
     ASSERT_TRUE(QTest::qWaitFor([&] { return g.mapTo(window.get(), QPoint()).x() > 0; }));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(focusMainWindow());
     const TCelObjData earth = g.rowData(1);
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(1, TMyGrid::NameCol)).center());
     QWidget *list = QApplication::activePopupWidget();

@@ -73,8 +73,7 @@ protected:
     // A key as the window system delivers it, shortcuts included.
     void key(int keyCode, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_NO_FATAL_FAILURE(focusMainWindow());
         QTest::keyClick(window->windowHandle(), Qt::Key(keyCode), modifiers);
         QCoreApplication::processEvents();
     }
