@@ -8,6 +8,7 @@
 #include "app/field/FieldPanel.h"
 #include "app/field/FieldTabControl.h"
 #include "app/services/PagePrintService.h"
+#include "app/widgets/ViewportWidget.h"
 #include "app/window/MainMenus.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/SimulationPage.h"
@@ -251,8 +252,10 @@ TEST_F(ExportEntriesTest, SaveAsImageSavesTheSimulationViewFromAnyTab)
 {
     start();
     prepare();
-    // Once another tab is shown the view no longer has the keyboard focus, nor its focus frame.
-    tabs().tabBar()->setFocus();
+    // The view's focus frame shows where the keyboard is on screen, never in a picture of the view.
+    focusMainWindow();
+    simulationPage().view()->setFocus();
+    ASSERT_TRUE(simulationPage().view()->hasFocus());
     const QImage onScreen = PictureExport::Capture(simulationPage());
     showTab(Graphs);
     const QString png = tempPath(QStringLiteral("view.png"));

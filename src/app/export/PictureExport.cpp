@@ -3,6 +3,7 @@
 #include "app/export/PageLayout.h"
 #include "app/services/ClipboardService.h"
 #include "app/services/PagePrintService.h"
+#include "app/widgets/ViewportWidget.h"
 #include "core/MessageSink.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,19 @@ double sum(const std::vector<double> &sizes, std::pair<int, int> range)
 
 } // namespace
 
-QImage Capture(QWidget &area) { return area.grab().toImage(); }
+QImage Capture(QWidget &area)
+{
+    // Save as Image, Copy and Print show the simulation, not where the keyboard is.
+    QList<ViewportWidget *> views = area.findChildren<ViewportWidget *>();
+    if (auto *view = qobject_cast<ViewportWidget *>(&area))
+        views.append(view);
+    for (ViewportWidget *view : views)
+        view->setFocusFrameShown(false);
+    const QImage picture = area.grab().toImage();
+    for (ViewportWidget *view : views)
+        view->setFocusFrameShown(true);
+    return picture;
+}
 
 bool PrintPicture(const QImage &picture, const QString &title, QWidget *parent)
 {

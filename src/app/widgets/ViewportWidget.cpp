@@ -46,7 +46,7 @@ void ViewportWidget::paintEvent(QPaintEvent *)
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     m_viewport.PaintBodyImages(painter);
-    if (hasFocus()) {
+    if (hasFocus() && m_focusFrameShown) {
         // White round black: one of the two stands out from whatever the picture shows.
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::white, 2));
@@ -72,6 +72,12 @@ void ViewportWidget::keyPressEvent(QKeyEvent *event)
         break;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ViewportWidget::setFocusFrameShown(bool shown)
+{
+    m_focusFrameShown = shown;
+    update();
 }
 
 void ViewportWidget::focusInEvent(QFocusEvent *event)

@@ -17,6 +17,8 @@ public:
     ViewportWidget(TViewport2D &viewport, NumberLocale locale, QWidget *parent = nullptr);
     ~ViewportWidget() override;
     QLabel *infoMemo() const { return m_infoMemo; }
+    // Whether the keyboard focus shows as a frame round the view; a picture taken of it leaves it out.
+    void setFocusFrameShown(bool shown);
 
 signals:
     void resized(QSize size);
@@ -38,4 +40,5 @@ private:
     TViewport2D &m_viewport;
     NumberLocale m_locale;
     QLabel *m_infoMemo;
+    bool m_focusFrameShown = true;
 };
