@@ -6,12 +6,12 @@
     <message>
         <location filename="../src/app/activities/ActivitesViewer.cpp" line="+29"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -19,7 +19,7 @@
     <message>
         <location filename="../src/app/activities/ActivitiesTab.cpp" line="+15"/>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitäten</translation>
     </message>
 </context>
 <context>
@@ -27,27 +27,27 @@
     <message>
         <location filename="../src/app/dialogs/AdvancedOptions.h" line="+13"/>
         <source>Time between drawings is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit zwischen zwei Markierungen ist keine gültige Zahl.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time between drawings must be at least 1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit zwischen zwei Markierungen muss mindestens 1 s betragen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gravitational Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravitationskonstante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gravitational Constant is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gravitationskonstante ist keine gültige Zahl.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gravitational Constant must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gravitationskonstante muss größer als null sein.</translation>
     </message>
 </context>
 <context>
@@ -55,62 +55,62 @@
     <message>
         <location filename="../src/core/BodyTableChecks.cpp" line="+50"/>
         <source>Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x-coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>x-Koordinate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>y-coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>y-Koordinate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>z-coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>z-Koordinate</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The %1. body needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der %1. Körper braucht einen Namen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>body nr %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Körper Nr. %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of %2 is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 ist keine gültige Zahl.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 of %2 must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 muss größer als null sein.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 of %2 must be less than %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 muss kleiner als %3 sein.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Duplicate name: %1. Please change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelter Name: %1. Bitte ändere ihn.</translation>
     </message>
 </context>
 <context>
@@ -118,122 +118,122 @@
     <message>
         <location filename="../src/core/ColourNames.cpp" line="+17"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelgrau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelrot</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Braun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pale yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Blassgelb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliv</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Yellow green</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbgrün</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelgrün</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Petrol</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellcyan</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelblau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
 </context>
 <context>
@@ -241,7 +241,7 @@
     <message>
         <location filename="../src/input/ColourPicker.cpp" line="+76"/>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Farben...</translation>
     </message>
 </context>
 <context>
@@ -251,60 +251,60 @@
         <location line="+43"/>
         <location line="+1"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Start or stop the simulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet oder stoppt die Simulation.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Decrease time step</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitschritt verkleinern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Increase time step</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitschritt vergrößern</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Angle between line of view and a normal to the xy-plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel zwischen Blickrichtung und einer Normalen der xy-Ebene</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Blickwinkel</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Distance between camera and the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen Kamera und Ursprung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Camera distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraabstand</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
@@ -312,7 +312,7 @@
     <message>
         <location filename="../src/app/export/DataExport.cpp" line="+44"/>
         <source>The data could not be saved as &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht als „%1“ gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
     <message>
         <location filename="../src/app/widgets/DrawerStrip.cpp" line="+20"/>
         <source>Click here to show the parameters page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke hier, um die Parameterseite anzuzeigen.</translation>
     </message>
 </context>
 <context>
@@ -328,7 +328,7 @@
     <message>
         <location filename="../src/app/field/FieldTab.cpp" line="+22"/>
         <source>Can only show the field when all positions are in the xy-plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld kann nur angezeigt werden, wenn alle Positionen in der xy-Ebene liegen.</translation>
     </message>
 </context>
 <context>
@@ -336,7 +336,7 @@
     <message>
         <location filename="../src/app/field/FieldTabControl.cpp" line="+25"/>
         <source>Gravitational Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravitationsfeld</translation>
     </message>
 </context>
 <context>
@@ -344,22 +344,22 @@
     <message>
         <location filename="../src/app/files/FileCommands.cpp" line="+71"/>
         <source>Zentavo - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentavo - %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>You can not save in this folder.<byte value="xd"/>Use &quot;My Simulations&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst in diesem Ordner nicht speichern.<byte value="xd"/>Verwende „My Simulations“.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an „%1“ speichern?</translation>
     </message>
 </context>
 <context>
@@ -367,22 +367,22 @@
     <message>
         <location filename="../src/app/services/FileDialogService.cpp" line="+11"/>
         <source>Simulation file  (*.simx *.sim)</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulationsdatei (*.simx *.sim)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Simulation file (*.simx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulationsdatei (*.simx)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Image file (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei (*.png)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -390,7 +390,7 @@
     <message>
         <location filename="../src/app/update/FormWebUpdate.cpp" line="+238"/>
         <source>Zentavo must be closed before the new version is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentavo muss geschlossen werden, bevor die neue Version installiert wird.</translation>
     </message>
 </context>
 <context>
@@ -398,18 +398,18 @@
     <message>
         <location filename="../src/graphs/GraphsRect.cpp" line="+47"/>
         <source>Time (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (Tage)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time (years)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (Jahre)</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+33"/>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (s)</translation>
     </message>
 </context>
 <context>
@@ -417,7 +417,7 @@
     <message>
         <location filename="../src/app/graphs/GraphsTab.cpp" line="+16"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
 </context>
 <context>
@@ -425,7 +425,7 @@
     <message>
         <location filename="../src/app/update/InstallerFile.cpp" line="+47"/>
         <source>Could not open installation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Installationsdatei konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -433,17 +433,17 @@
     <message>
         <location filename="../src/app/language/LanguageMenu.cpp" line="+23"/>
         <source>Desktop Language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache (%1)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The language could not be kept for the next start: the user folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache konnte nicht für den nächsten Start gespeichert werden: In den Benutzerordner kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The language changes the next time Zentavo starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache wechselt beim nächsten Start von Zentavo.</translation>
     </message>
 </context>
 <context>
@@ -451,285 +451,285 @@
     <message>
         <location filename="../src/app/window/MainMenus.cpp" line="+33"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Simulation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Bild speichern...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print Simulation Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulationsfenster drucken...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Parameter Grid...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametertabelle drucken...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Graphs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme drucken...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Gravitational Field...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravitationsfeld drucken...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Parameter Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametertabelle kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Simulation Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulationsfenster kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Gravitational Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravitationsfeld kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpositionen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Periodic Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodische Positionen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orbit Projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahnprojektion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Velocity Vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitsvektor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acceleration Vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigungsvektor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marks as Dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierungen als Punkte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Trails</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuren löschen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Orbit Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahnelemente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time in Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit in Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variable Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabler Zeitschritt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reverse Orbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahnen umkehren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Velocities...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeiten ändern...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund ändern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change UI Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema ändern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advanced Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Zentavo...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start/Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/Stopp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start or stop the simulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet oder stoppt die Simulation.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Increase Time Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitschritt vergrößern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decrease Time Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitschritt verkleinern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
 </context>
 <context>
@@ -737,32 +737,32 @@
     <message>
         <location filename="../src/app/services/MessageBoxSink.cpp" line="+25"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -770,77 +770,77 @@
     <message>
         <location filename="../src/app/orbits/OrbitElementsControl.cpp" line="+16"/>
         <source>ORBIT ELEMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>BAHNELEMENTE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>um</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>a (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>q (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>q (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Q (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>i (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>i (°)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bound</source>
-        <translation type="unfinished"></translation>
+        <translation>gebunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>escaping</source>
-        <translation type="unfinished"></translation>
+        <translation>entweichend</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ENERGY ERROR |E-E0|/|E0|</source>
-        <translation type="unfinished"></translation>
+        <translation>ENERGIEFEHLER |E-E0|/|E0|</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Orbit Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahnelemente</translation>
     </message>
 </context>
 <context>
@@ -848,7 +848,7 @@
     <message>
         <location filename="../src/app/window/OrbitReadout.cpp" line="+10"/>
         <source>Orbit data</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahndaten</translation>
     </message>
 </context>
 <context>
@@ -856,27 +856,27 @@
     <message>
         <location filename="../src/app/window/ControlPanel.cpp" line="+56"/>
         <source>Pan up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben verschieben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pan down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten verschieben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pan left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links verschieben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pan right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts verschieben</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 (the arrow keys on the view)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Pfeiltasten in der Ansicht)</translation>
     </message>
 </context>
 <context>
@@ -884,135 +884,135 @@
     <message>
         <location filename="../src/app/window/ParametersDrawer.cpp" line="+74"/>
         <source>Add Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Körper hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Körper löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Prepare the simulation (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation vorbereiten (%1)</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+40"/>
         <source>Center of Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerpunkt</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>Center of Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstermitte</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Centre of mass drift vx (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerpunktdrift vx (m/s)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Centre of mass drift vy (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerpunktdrift vy (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Centre of mass drift vz (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerpunktdrift vz (m/s)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>If this is nonzero, the center of mass will move across the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist dieser Wert nicht null, wandert der Schwerpunkt über den Bildschirm.</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+32"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Coordinate System</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinatensystem</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw graphs showing velocities, distances and energy as function of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet Diagramme der Geschwindigkeiten, Abstände und Energie in Abhängigkeit von der Zeit.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show gravitational field around bodies. Can only be shown if all z-coordinates are zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Gravitationsfeld um die Körper. Es kann nur angezeigt werden, wenn alle z-Koordinaten null sind.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Second Viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Ansicht</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show second viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Ansicht anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezugskörper</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Central body of the second viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezugskörper der zweiten Ansicht</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Turn with the primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Um den Zentralkörper mitdrehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turn the second viewport with the central body round the body it orbits, so that the line between them stays put.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht die zweite Ansicht mit dem Bezugskörper um den Körper, den er umläuft, sodass die Linie zwischen beiden stillsteht.</translation>
     </message>
 </context>
 <context>
@@ -1020,12 +1020,12 @@
     <message>
         <location filename="../src/app/export/PictureExport.cpp" line="+38"/>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The picture could not be saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht als „%1“ gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1033,82 +1033,82 @@
     <message>
         <location filename="../src/core/SimulationPreparation.cpp" line="+27"/>
         <source>%1 of the center of mass is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des Schwerpunkts ist keine gültige Zahl.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gültige Zahl.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss größer als null sein.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The time interval dt</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitschritt dt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The time interval constant dtConst</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitschrittkonstante dtConst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Maßstabsfaktor</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Mass of every body rounds to zero.<byte value="xd"/>At least one body needs a mass of %1 kg or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Masse jedes Körpers wird auf null gerundet.<byte value="xd"/>Mindestens ein Körper braucht eine Masse von %1 kg oder mehr.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source><byte value="xd"/>Please check G, the masses and the distances.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Bitte prüfe G, die Massen und die Abstände.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The time interval constant computed for these bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für diese Körper berechnete Zeitschrittkonstante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The time interval computed for these bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Der für diese Körper berechnete Zeitschritt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The scale factor computed for these bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Der für diese Körper berechnete Maßstabsfaktor</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The forces between these bodies are too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kräfte zwischen diesen Körpern sind zu groß, um sie zu berechnen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The distances, speeds or energies of these bodies are too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstände, Geschwindigkeiten oder Energien dieser Körper sind zu groß, um sie zu berechnen.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 and %2 are too close.<byte value="xd"/>Increase distance or decrease radius.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 sind sich zu nahe.<byte value="xd"/>Vergrößere den Abstand oder verkleinere den Radius.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>There are no bodies to simulate. Please enter at least one body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Körper zu simulieren. Bitte gib mindestens einen Körper ein.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The gravitational constant G must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gravitationskonstante G muss größer als null sein.</translation>
     </message>
 </context>
 <context>
@@ -1116,17 +1116,17 @@
     <message>
         <location filename="../src/main/ProgramCommandLine.cpp" line="+23"/>
         <source>Zentavo: stars, planets, moons and spacecraft moving under their mutual gravitation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentavo: Sterne, Planeten, Monde und Raumsonden, die sich unter ihrer gegenseitigen Gravitation bewegen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A simulation file (.simx or .sim) to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Simulationsdatei (.simx oder .sim), die beim Start geöffnet wird.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>See zentavo --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siehe zentavo --help.</translation>
     </message>
 </context>
 <context>
@@ -1134,12 +1134,12 @@
     <message>
         <location filename="../src/app/themes/TextSize.cpp" line="+74"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location filename="../src/app/widgets/DrawerStrip.cpp" line="+1"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
 </context>
 <context>
@@ -1147,42 +1147,42 @@
     <message>
         <location filename="../src/core/WriteOrbitData.cpp" line="+17"/>
         <source>CM</source>
-        <translation type="unfinished"></translation>
+        <translation>SP</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Energy error</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiefehler</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>SPEED (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>GESCHWINDIGKEIT (m/s)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ACCELERATION (m/s^2)</source>
-        <translation type="unfinished"></translation>
+        <translation>BESCHLEUNIGUNG (m/s^2)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>DISTANCE (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>ABSTAND (km)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>KINETIC ENERGY (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>KINETISCHE ENERGIE (J)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>POTENTIAL ENERGY (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>POTENZIELLE ENERGIE (J)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TOTAL ENERGY (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>GESAMTENERGIE (J)</translation>
     </message>
 </context>
 <context>
@@ -1190,17 +1190,17 @@
     <message>
         <location filename="../src/app/window/ReadoutTitle.cpp" line="+14"/>
         <source>Readout title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelleiste der Messwerte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to fold or unfold the readout; drag to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke, um die Messwerte ein- oder auszuklappen; ziehe, um sie zu verschieben.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Readout</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1208,7 @@
     <message>
         <location filename="../src/app/simulation/RunControl.cpp" line="+44"/>
         <source>%1 and %2 have collided! Simulation stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 sind zusammengestoßen! Die Simulation wurde gestoppt.</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1216,7 @@
     <message>
         <location filename="../src/core/RunLoop.cpp" line="+46"/>
         <source>The simulation stopped: its positions and velocities grew too large to compute.<byte value="xd"/>Please choose a smaller time interval, or check G, the masses and the distances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Simulation wurde gestoppt: Die Positionen und Geschwindigkeiten wurden zu groß, um sie zu berechnen.<byte value="xd"/>Bitte wähle einen kleineren Zeitschritt oder prüfe G, die Massen und die Abstände.</translation>
     </message>
 </context>
 <context>
@@ -1224,37 +1224,37 @@
     <message>
         <location filename="../src/app/simulation/SimulationControls.cpp" line="+26"/>
         <source>Decreases simulation speed and may increase accuracy.<byte value="xd"/>Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangsamt die Simulation und kann die Genauigkeit erhöhen.<byte value="xd"/>Zeitschritt: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed and may decrease accuracy.<byte value="xd"/>Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigt die Simulation und kann die Genauigkeit verringern.<byte value="xd"/>Zeitschritt: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decreases simulation speed and may increase accuracy. Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangsamt die Simulation und kann die Genauigkeit erhöhen. Zeitschritt: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed and may decrease accuracy. Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigt die Simulation und kann die Genauigkeit verringern. Zeitschritt: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Decreases simulation speed and may increase accuracy. Current time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangsamt die Simulation und kann die Genauigkeit erhöhen. Aktueller Zeitschritt: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed, but may decrease accuracy. Current time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigt die Simulation, kann aber die Genauigkeit verringern. Aktueller Zeitschritt: %1</translation>
     </message>
     <message>
         <location filename="../src/app/simulation/SimulationControls.h" line="+17"/>
         <source>Zoom limit has been reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zoomgrenze ist erreicht!</translation>
     </message>
 </context>
 <context>
@@ -1262,212 +1262,212 @@
     <message>
         <location filename="../src/files/AtomicFile.cpp" line="+68"/>
         <source>cannot read the link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Verknüpfung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>cannot follow the link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgen der Verknüpfung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>the file is write-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>cannot create a file in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen einer Datei im Ordner fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>cannot write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot flush to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben auf den Datenträger fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot replace the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen der Datei fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../src/files/OpenSave.cpp" line="+49"/>
         <source>The file %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist beschädigt: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../src/files/SimxReader.cpp" line="+271"/>
         <source>The file %1 is not a valid simulation file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine gültige Simulationsdatei: %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>a text is longer than its field.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Text ist länger als sein Feld.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>the %1 &quot;%2&quot; is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>der %1 „%2“ ist keine gültige Zahl.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the %1 &quot;%2&quot; is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>der %1 „%2“ ist zu groß.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 is not a simulation file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine Simulationsdatei: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist zu kurz.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it claims %1 bodies, but holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie gibt %1 Körper an, enthält aber höchstens %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>its gravitational constant is not a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Gravitationskonstante ist keine endliche Zahl.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>camera distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraabstand</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../src/files/SimxReader.cpp" line="+2"/>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../src/files/OpenSaveJSON.cpp" line="+143"/>
         <source>The file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <location filename="../src/files/OpenSaveJSON.cpp" line="-46"/>
         <source>The file %1 could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>The file %1 is too large to be a simulation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist zu groß für eine Simulationsdatei.</translation>
     </message>
     <message>
         <location filename="../src/files/SimulationFile.cpp" line="+35"/>
         <source>Wrong file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Dateiformat.</translation>
     </message>
     <message>
         <location filename="../src/files/SimxReader.cpp" line="-225"/>
         <location line="+101"/>
         <source>the member &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag „%1“ fehlt.</translation>
     </message>
     <message>
         <location line="-96"/>
         <source>the member &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag „%1“ ist kein Text.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>keine gültige Zahl</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>a number of single precision</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zahl einfacher Genauigkeit</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>weder true noch false</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+4"/>
         <source>a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>keine ganze Zahl</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Farbe</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the value %1 of &quot;%2&quot; is not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert %1 von „%2“ ist %3.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the member &quot;%1&quot; is not an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag „%1“ ist kein Array.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the array &quot;%1&quot; is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Array „%1“ ist leer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the first element of &quot;%1&quot; is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>das erste Element von „%1“ ist kein Objekt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it holds %1 bodies; at most %2 can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält %1 Körper; höchstens %2 können geöffnet werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>an element of &quot;CelObjData&quot; is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Element von „CelObjData“ ist kein Objekt.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>%1 The second viewport does not turn with the primary.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die zweite Ansicht dreht sich nicht um den Zentralkörper mit.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>its text nests deeper than any simulation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Text ist tiefer verschachtelt als jede Simulationsdatei.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its text is not a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Text ist kein JSON-Objekt.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The file %1 opens, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 wird geöffnet, aber %2</translation>
     </message>
 </context>
 <context>
@@ -1475,17 +1475,17 @@
     <message>
         <location filename="../src/app/smallwindows/FormAbout.cpp" line="+44"/>
         <source>ver. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>About Zentavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Zentavo</translation>
     </message>
 </context>
 <context>
@@ -1493,7 +1493,7 @@
     <message>
         <location filename="../src/app/window/TForm1.cpp" line="+73"/>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation</translation>
     </message>
 </context>
 <context>
@@ -1501,23 +1501,24 @@
     <message>
         <location filename="../src/app/smallwindows/UBatteryWarning.cpp" line="+17"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It seems like your computer is running on battery power only.
 This may slow down the calculations and graphics in the simulations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Computer scheint nur mit Akkustrom zu laufen.
+Das kann die Berechnungen und die Grafik der Simulationen verlangsamen.</translation>
     </message>
 </context>
 <context>
@@ -1525,12 +1526,12 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/smallwindows/FormChooseBg.cpp" line="+25"/>
         <source>Choose background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund wählen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Star field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternfeld %1</translation>
     </message>
 </context>
 <context>
@@ -1538,27 +1539,27 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/dialogs/ChangeVelocities.cpp" line="+40"/>
         <source>Change velocities</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeiten ändern</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Update velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit übernehmen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reject all changes in velocities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwirft alle Änderungen der Geschwindigkeiten.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Update velocity of %1 with respect to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit von %1 relativ zu %2 übernehmen</translation>
     </message>
 </context>
 <context>
@@ -1566,22 +1567,22 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/secondvp/TFormSecondVP.cpp" line="+62"/>
         <source>Central body: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezugskörper: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Center of mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerpunkt</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
 </context>
 <context>
@@ -1589,42 +1590,42 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/update/FormWebUpdate.cpp" line="-183"/>
         <source>Download and install new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version herunterladen und installieren</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>A new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version ist verfügbar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What is new</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuerungen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>0 kB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 kB/s</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>%1 kB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB/s</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1632,17 +1633,17 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/activities/FormHelp.cpp" line="+44"/>
         <source>Help for Zentavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu Zentavo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Could not find the help file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1650,7 +1651,7 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/input/InputGrid.cpp" line="+123"/>
         <source>Central body, row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezugskörper, Zeile %1</translation>
     </message>
 </context>
 <context>
@@ -1658,142 +1659,142 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/dialogs/FormOptions.cpp" line="+110"/>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Check for which bodies periodic positions should be drawn. Menu item Show Periodic Positions must be checked first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hake die Körper an, deren periodische Positionen gezeichnet werden sollen. Dazu muss im Menü Anzeigen zuerst Periodische Positionen angehakt sein.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>%1, picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Bild</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1, periodic positions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, periodische Positionen</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Connecting Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungslinien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw lines from the periodic positions to the center of mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet Linien von den periodischen Positionen zum Schwerpunkt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time between drawing (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit zwischen zwei Markierungen (s)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time between each drawing of periodic positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit zwischen zwei Markierungen der periodischen Positionen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Periodic positions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodische Positionen:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Periodic Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodische Positionen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Scale Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Längenkorrektur</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Change this if acceleration and velocity arrows are too long or too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändere diesen Wert, wenn die Beschleunigungs- und Geschwindigkeitspfeile zu lang oder zu kurz sind.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Arrows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeile:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeile</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Change value of the gravitational constant G. Correct value is 6.67E-11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert den Wert der Gravitationskonstante G. Der richtige Wert ist 6,67E-11.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gravitational constant G:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravitationskonstante G:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Integrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrationsverfahren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Standard (first order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (erster Ordnung)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High accuracy (fourth order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Genauigkeit (vierter Ordnung)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>How the motion is computed. High accuracy keeps the energy of eccentric orbits and retraces the path exactly when the orbits are reversed; each step takes about four times as long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Bewegung berechnet wird. Hohe Genauigkeit erhält die Energie exzentrischer Bahnen und läuft beim Umkehren der Bahnen genau denselben Weg zurück; jeder Schritt dauert etwa viermal so lange.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Gravitational Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravitationsfeld</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Field Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldlinien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw field lines if  Field is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet Feldlinien, wenn Feld angehakt ist.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equipotentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Äquipotenziallinien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw equipotential lines if Field is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet Äquipotenziallinien, wenn Feld angehakt ist.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1801,7 +1802,7 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/window/ControlPanel.cpp" line="+38"/>
         <source>Simulated time since start of simulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulierte Zeit seit dem Start der Simulation.</translation>
     </message>
 </context>
 <context>
@@ -1809,27 +1810,27 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/update/UpdateCheck.cpp" line="+43"/>
         <source>Could not download information about new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Informationen über die neue Version konnten nicht heruntergeladen werden.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>An error occurred when contacting server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verbinden mit dem Server ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to contact server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ist nicht erreichbar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine neue Version verfügbar.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Contacting server. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Server wird hergestellt. Bitte warten...</translation>
     </message>
 </context>
 <context>
@@ -1837,32 +1838,32 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/core/ViewDescription.cpp" line="+35"/>
         <source>Time: %1. %2 body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: %1. %2 Körper.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time: %1. %2 bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: %1. %2 Körper.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the centre</source>
-        <translation type="unfinished"></translation>
+        <translation>der Mitte</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2 km from %3, speed %4 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 km von %3 entfernt, Geschwindigkeit %4 m/s.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 and %2 have collided. Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 sind zusammengestoßen. Gestoppt.</translation>
     </message>
 </context>
 <context>
@@ -1870,18 +1871,18 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/speech/ViewDescriptionControl.cpp" line="+16"/>
         <source>Simulation view</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulationsansicht</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+7"/>
         <source>No simulation prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Simulation vorbereitet.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft.</translation>
     </message>
 </context>
 <context>
@@ -1889,17 +1890,17 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/simulation/ViewDrag.cpp" line="+52"/>
         <source>The parameter grid no longer holds the bodies on view: press OK in the parameters page before dragging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parametertabelle enthält nicht mehr die angezeigten Körper: Klicke auf der Parameterseite auf OK, bevor du ziehst.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The view is centred on %1, so it stays where it is: drag another body, or centre the view elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht ist auf %1 zentriert, darum bleibt dieser Körper, wo er ist: Ziehe einen anderen Körper oder zentriere die Ansicht anders.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>At this angle the plane %1 moves in is seen edge-on: turn the view to a smaller angle to drag it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesem Blickwinkel siehst du die Ebene, in der sich %1 bewegt, genau von der Kante: Stelle einen kleineren Blickwinkel ein, um den Körper zu ziehen.</translation>
     </message>
 </context>
 </TS>

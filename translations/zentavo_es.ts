@@ -6,12 +6,12 @@
     <message>
         <location filename="../src/app/activities/ActivitesViewer.cpp" line="+29"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -19,7 +19,7 @@
     <message>
         <location filename="../src/app/activities/ActivitiesTab.cpp" line="+15"/>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividades</translation>
     </message>
 </context>
 <context>
@@ -27,27 +27,27 @@
     <message>
         <location filename="../src/app/dialogs/AdvancedOptions.h" line="+13"/>
         <source>Time between drawings is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo entre dibujos no es un número válido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time between drawings must be at least 1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo entre dibujos debe ser de al menos 1 s.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gravitational Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de gravitación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gravitational Constant is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>La constante de gravitación no es un número válido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gravitational Constant must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La constante de gravitación debe ser mayor que cero.</translation>
     </message>
 </context>
 <context>
@@ -55,62 +55,62 @@
     <message>
         <location filename="../src/core/BodyTableChecks.cpp" line="+50"/>
         <source>Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>La masa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>El radio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x-coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>La coordenada x</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>y-coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>La coordenada y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>z-coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>La coordenada z</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>La escala</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The %1. body needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la fila %1 necesita un nombre.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>body nr %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of %2 is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 no es un número válido.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 of %2 must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 debe ser mayor que cero.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 of %2 must be less than %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 debe ser menor que %3</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Duplicate name: %1. Please change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre repetido: %1. Cámbialo, por favor.</translation>
     </message>
 </context>
 <context>
@@ -118,122 +118,122 @@
     <message>
         <location filename="../src/core/ColourNames.cpp" line="+17"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris oscuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo oscuro</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pale yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo pálido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oliva</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Yellow green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde amarillento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oscuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde azulado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian claro</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul celeste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul marino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
 </context>
 <context>
@@ -241,7 +241,7 @@
     <message>
         <location filename="../src/input/ColourPicker.cpp" line="+76"/>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Más colores...</translation>
     </message>
 </context>
 <context>
@@ -251,60 +251,60 @@
         <location line="+43"/>
         <location line="+1"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Start or stop the simulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia o detiene la simulación.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Decrease time step</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir paso de tiempo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Increase time step</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar paso de tiempo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Angle between line of view and a normal to the xy-plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo entre la línea de visión y la normal al plano xy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de visión</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Distance between camera and the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia entre la cámara y el origen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Camera distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de la cámara</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
@@ -312,7 +312,7 @@
     <message>
         <location filename="../src/app/export/DataExport.cpp" line="+44"/>
         <source>The data could not be saved as &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar los datos como «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
     <message>
         <location filename="../src/app/widgets/DrawerStrip.cpp" line="+20"/>
         <source>Click here to show the parameters page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para mostrar la página de parámetros.</translation>
     </message>
 </context>
 <context>
@@ -328,7 +328,7 @@
     <message>
         <location filename="../src/app/field/FieldTab.cpp" line="+22"/>
         <source>Can only show the field when all positions are in the xy-plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede mostrar el campo si todas las posiciones están en el plano xy.</translation>
     </message>
 </context>
 <context>
@@ -336,7 +336,7 @@
     <message>
         <location filename="../src/app/field/FieldTabControl.cpp" line="+25"/>
         <source>Gravitational Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo gravitatorio</translation>
     </message>
 </context>
 <context>
@@ -344,22 +344,22 @@
     <message>
         <location filename="../src/app/files/FileCommands.cpp" line="+71"/>
         <source>Zentavo - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentavo - %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>You can not save in this folder.<byte value="xd"/>Use &quot;My Simulations&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puedes guardar en esta carpeta.<byte value="xd"/>Usa «My Simulations».</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en «%1»?</translation>
     </message>
 </context>
 <context>
@@ -367,22 +367,22 @@
     <message>
         <location filename="../src/app/services/FileDialogService.cpp" line="+11"/>
         <source>Simulation file  (*.simx *.sim)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de simulación (*.simx *.sim)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Simulation file (*.simx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de simulación (*.simx)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Image file (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de imagen (*.png)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -390,7 +390,7 @@
     <message>
         <location filename="../src/app/update/FormWebUpdate.cpp" line="+238"/>
         <source>Zentavo must be closed before the new version is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentavo debe cerrarse antes de instalar la nueva versión.</translation>
     </message>
 </context>
 <context>
@@ -398,18 +398,18 @@
     <message>
         <location filename="../src/graphs/GraphsRect.cpp" line="+47"/>
         <source>Time (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo (días)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time (years)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo (años)</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+33"/>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo (s)</translation>
     </message>
 </context>
 <context>
@@ -417,7 +417,7 @@
     <message>
         <location filename="../src/app/graphs/GraphsTab.cpp" line="+16"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficas</translation>
     </message>
 </context>
 <context>
@@ -425,7 +425,7 @@
     <message>
         <location filename="../src/app/update/InstallerFile.cpp" line="+47"/>
         <source>Could not open installation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el archivo de instalación.</translation>
     </message>
 </context>
 <context>
@@ -433,17 +433,17 @@
     <message>
         <location filename="../src/app/language/LanguageMenu.cpp" line="+23"/>
         <source>Desktop Language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del escritorio (%1)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The language could not be kept for the next start: the user folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el idioma para el próximo inicio: no se puede escribir en la carpeta del usuario.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The language changes the next time Zentavo starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma cambiará la próxima vez que se inicie Zentavo.</translation>
     </message>
 </context>
 <context>
@@ -451,285 +451,285 @@
     <message>
         <location filename="../src/app/window/MainMenus.cpp" line="+33"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva simulación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print Simulation Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir ventana de simulación...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Parameter Grid...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir tabla de parámetros...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Graphs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir gráficas...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Gravitational Field...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir campo gravitatorio...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Parameter Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar tabla de parámetros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Simulation Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ventana de simulación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar gráficas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Gravitational Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar campo gravitatorio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar datos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Órbitas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiciones iniciales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Periodic Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiciones periódicas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orbit Projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyección de la órbita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleración</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Velocity Vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Vector velocidad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acceleration Vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Vector aceleración</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marks as Dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas como puntos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Trails</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar rastros</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Orbit Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos orbitales</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time in Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo en segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variable Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tiempo variable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reverse Orbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir órbitas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Velocities...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar velocidades...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar fondo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change UI Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tema de la interfaz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advanced Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones avanzadas...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del texto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start/Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar/Detener</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start or stop the simulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia o detiene la simulación.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Increase Time Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar paso de tiempo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decrease Time Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir paso de tiempo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
 </context>
 <context>
@@ -737,32 +737,32 @@
     <message>
         <location filename="../src/app/services/MessageBoxSink.cpp" line="+25"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -770,77 +770,77 @@
     <message>
         <location filename="../src/app/orbits/OrbitElementsControl.cpp" line="+16"/>
         <source>ORBIT ELEMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ELEMENTOS ORBITALES</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>en torno a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>a (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>q (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>q (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Q (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>i (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>i (grados)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bound</source>
-        <translation type="unfinished"></translation>
+        <translation>ligado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>escaping</source>
-        <translation type="unfinished"></translation>
+        <translation>en escape</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ENERGY ERROR |E-E0|/|E0|</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE ENERGÍA |E-E0|/|E0|</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Orbit Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos orbitales</translation>
     </message>
 </context>
 <context>
@@ -848,7 +848,7 @@
     <message>
         <location filename="../src/app/window/OrbitReadout.cpp" line="+10"/>
         <source>Orbit data</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de datos</translation>
     </message>
 </context>
 <context>
@@ -856,27 +856,27 @@
     <message>
         <location filename="../src/app/window/ControlPanel.cpp" line="+56"/>
         <source>Pan up</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar hacia arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pan down</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar hacia abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pan left</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pan right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar a la derecha</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 (the arrow keys on the view)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (también con las teclas de flecha en la vista)</translation>
     </message>
 </context>
 <context>
@@ -884,135 +884,135 @@
     <message>
         <location filename="../src/app/window/ParametersDrawer.cpp" line="+74"/>
         <source>Add Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir cuerpo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cuerpo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Prepare the simulation (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara la simulación (%1)</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+40"/>
         <source>Center of Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de masas</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>Center of Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de la ventana</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Centre of mass drift vx (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del centro de masas vx (m/s)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Centre of mass drift vy (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del centro de masas vy (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Centre of mass drift vz (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del centro de masas vz (m/s)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>If this is nonzero, the center of mass will move across the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no es cero, el centro de masas se desplazará por la pantalla.</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+32"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Coordinate System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de coordenadas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw graphs showing velocities, distances and energy as function of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja gráficas de las velocidades, las distancias y la energía en función del tiempo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show gravitational field around bodies. Can only be shown if all z-coordinates are zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el campo gravitatorio alrededor de los cuerpos. Solo se puede mostrar si todas las coordenadas z son cero.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrellas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Second Viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda vista</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show second viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la segunda vista</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerpo central</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Central body of the second viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerpo central de la segunda vista</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Turn with the primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar con el cuerpo primario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turn the second viewport with the central body round the body it orbits, so that the line between them stays put.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira la segunda vista con el cuerpo central alrededor del cuerpo en torno al cual orbita, de modo que la recta que los une se queda fija.</translation>
     </message>
 </context>
 <context>
@@ -1020,12 +1020,12 @@
     <message>
         <location filename="../src/app/export/PictureExport.cpp" line="+38"/>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar la impresora.</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The picture could not be saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la imagen como «%1».</translation>
     </message>
 </context>
 <context>
@@ -1033,82 +1033,82 @@
     <message>
         <location filename="../src/core/SimulationPreparation.cpp" line="+27"/>
         <source>%1 of the center of mass is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La velocidad %1 del centro de masas no es un número válido.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número válido.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser mayor que cero.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The time interval dt</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo de tiempo dt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The time interval constant dtConst</source>
-        <translation type="unfinished"></translation>
+        <translation>La constante del intervalo de tiempo dtConst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>El factor de escala</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Mass of every body rounds to zero.<byte value="xd"/>At least one body needs a mass of %1 kg or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La masa de todos los cuerpos se redondea a cero.<byte value="xd"/>Al menos un cuerpo necesita una masa de %1 kg o más.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source><byte value="xd"/>Please check G, the masses and the distances.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Comprueba G, las masas y las distancias.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The time interval constant computed for these bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>La constante del intervalo de tiempo calculada para estos cuerpos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The time interval computed for these bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo de tiempo calculado para estos cuerpos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The scale factor computed for these bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>El factor de escala calculado para estos cuerpos</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The forces between these bodies are too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fuerzas entre estos cuerpos son demasiado grandes para calcularlas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The distances, speeds or energies of these bodies are too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las distancias, las velocidades o las energías de estos cuerpos son demasiado grandes para calcularlas.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 and %2 are too close.<byte value="xd"/>Increase distance or decrease radius.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 están demasiado cerca.<byte value="xd"/>Aumenta la distancia o reduce el radio.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>There are no bodies to simulate. Please enter at least one body.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cuerpos que simular. Introduce al menos un cuerpo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The gravitational constant G must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La constante de gravitación G debe ser mayor que cero.</translation>
     </message>
 </context>
 <context>
@@ -1116,17 +1116,17 @@
     <message>
         <location filename="../src/main/ProgramCommandLine.cpp" line="+23"/>
         <source>Zentavo: stars, planets, moons and spacecraft moving under their mutual gravitation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentavo: estrellas, planetas, satélites y naves espaciales que se mueven por su atracción gravitatoria mutua.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A simulation file (.simx or .sim) to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de simulación (.simx o .sim) que se abre al iniciar.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>See zentavo --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta zentavo --help.</translation>
     </message>
 </context>
 <context>
@@ -1134,12 +1134,12 @@
     <message>
         <location filename="../src/app/themes/TextSize.cpp" line="+74"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location filename="../src/app/widgets/DrawerStrip.cpp" line="+1"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
 </context>
 <context>
@@ -1147,42 +1147,42 @@
     <message>
         <location filename="../src/core/WriteOrbitData.cpp" line="+17"/>
         <source>CM</source>
-        <translation type="unfinished"></translation>
+        <translation>CM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Energy error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de energía</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>SPEED (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>VELOCIDAD (m/s)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ACCELERATION (m/s^2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ACELERACIÓN (m/s^2)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>DISTANCE (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>DISTANCIA (km)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>KINETIC ENERGY (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>ENERGÍA CINÉTICA (J)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>POTENTIAL ENERGY (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>ENERGÍA POTENCIAL (J)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TOTAL ENERGY (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>ENERGÍA TOTAL (J)</translation>
     </message>
 </context>
 <context>
@@ -1190,17 +1190,17 @@
     <message>
         <location filename="../src/app/window/ReadoutTitle.cpp" line="+14"/>
         <source>Readout title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título del panel de datos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to fold or unfold the readout; drag to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para plegar o desplegar el panel de datos; arrástralo para moverlo.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Readout</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1208,7 @@
     <message>
         <location filename="../src/app/simulation/RunControl.cpp" line="+44"/>
         <source>%1 and %2 have collided! Simulation stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡%1 y %2 han chocado! Simulación detenida.</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1216,7 @@
     <message>
         <location filename="../src/core/RunLoop.cpp" line="+46"/>
         <source>The simulation stopped: its positions and velocities grew too large to compute.<byte value="xd"/>Please choose a smaller time interval, or check G, the masses and the distances.</source>
-        <translation type="unfinished"></translation>
+        <translation>La simulación se ha detenido: sus posiciones y velocidades se han hecho demasiado grandes para calcularlas.<byte value="xd"/>Elige un intervalo de tiempo menor, o comprueba G, las masas y las distancias.</translation>
     </message>
 </context>
 <context>
@@ -1224,37 +1224,37 @@
     <message>
         <location filename="../src/app/simulation/SimulationControls.cpp" line="+26"/>
         <source>Decreases simulation speed and may increase accuracy.<byte value="xd"/>Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce la velocidad de la simulación y puede aumentar la precisión.<byte value="xd"/>Intervalo de tiempo: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed and may decrease accuracy.<byte value="xd"/>Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta la velocidad de la simulación y puede reducir la precisión.<byte value="xd"/>Intervalo de tiempo: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decreases simulation speed and may increase accuracy. Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce la velocidad de la simulación y puede aumentar la precisión. Intervalo de tiempo: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed and may decrease accuracy. Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta la velocidad de la simulación y puede reducir la precisión. Intervalo de tiempo: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Decreases simulation speed and may increase accuracy. Current time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce la velocidad de la simulación y puede aumentar la precisión. Intervalo de tiempo actual: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed, but may decrease accuracy. Current time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta la velocidad de la simulación, pero puede reducir la precisión. Intervalo de tiempo actual: %1</translation>
     </message>
     <message>
         <location filename="../src/app/simulation/SimulationControls.h" line="+17"/>
         <source>Zoom limit has been reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se ha alcanzado el límite del zoom!</translation>
     </message>
 </context>
 <context>
@@ -1262,212 +1262,212 @@
     <message>
         <location filename="../src/files/AtomicFile.cpp" line="+68"/>
         <source>cannot read the link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el enlace: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>cannot follow the link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede seguir el enlace: %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>the file is write-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está protegido contra escritura</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>cannot create a file in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear un archivo en la carpeta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>cannot write</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot flush to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede volcar al disco</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot close</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede cerrar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot replace the file</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede sustituir el archivo</translation>
     </message>
     <message>
         <location filename="../src/files/OpenSave.cpp" line="+49"/>
         <source>The file %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 está dañado: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../src/files/SimxReader.cpp" line="+271"/>
         <source>The file %1 is not a valid simulation file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es un archivo de simulación válido: %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>a text is longer than its field.</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto es más largo que su campo.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>the %1 &quot;%2&quot; is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>la %1 «%2» no es un número válido.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the %1 &quot;%2&quot; is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>la %1 «%2» es demasiado grande.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 is not a simulation file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es un archivo de simulación: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>es demasiado corto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it claims %1 bodies, but holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>dice tener %1 cuerpos, pero contiene como máximo %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>its gravitational constant is not a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>su constante de gravitación no es un número finito.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>scale</source>
-        <translation type="unfinished"></translation>
+        <translation>escala</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>camera distance</source>
-        <translation type="unfinished"></translation>
+        <translation>distancia de la cámara</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../src/files/SimxReader.cpp" line="+2"/>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../src/files/OpenSaveJSON.cpp" line="+143"/>
         <source>The file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1.</translation>
     </message>
     <message>
         <location filename="../src/files/OpenSaveJSON.cpp" line="-46"/>
         <source>The file %1 could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el archivo %1: %2.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>The file %1 is too large to be a simulation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 es demasiado grande para ser un archivo de simulación.</translation>
     </message>
     <message>
         <location filename="../src/files/SimulationFile.cpp" line="+35"/>
         <source>Wrong file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo incorrecto.</translation>
     </message>
     <message>
         <location filename="../src/files/SimxReader.cpp" line="-225"/>
         <location line="+101"/>
         <source>the member &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la entrada «%1».</translation>
     </message>
     <message>
         <location line="-96"/>
         <source>the member &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada «%1» no es un texto.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>un número válido</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>a number of single precision</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de precisión simple</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true o false</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+4"/>
         <source>a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>un número entero</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>un color</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the value %1 of &quot;%2&quot; is not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor %1 de «%2» no es %3.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the member &quot;%1&quot; is not an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada «%1» no es una lista.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the array &quot;%1&quot; is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista «%1» está vacía.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the first element of &quot;%1&quot; is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>el primer elemento de «%1» no es un objeto.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it holds %1 bodies; at most %2 can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene %1 cuerpos; solo se pueden abrir %2 como máximo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>an element of &quot;CelObjData&quot; is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>un elemento de «CelObjData» no es un objeto.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>%1 The second viewport does not turn with the primary.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 La segunda vista no gira con el cuerpo primario.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>its text nests deeper than any simulation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>su texto está anidado a más profundidad que el de cualquier archivo de simulación.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its text is not a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>su texto no es un objeto JSON.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The file %1 opens, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 se abre, pero %2</translation>
     </message>
 </context>
 <context>
@@ -1475,17 +1475,17 @@
     <message>
         <location filename="../src/app/smallwindows/FormAbout.cpp" line="+44"/>
         <source>ver. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versión %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>About Zentavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Zentavo</translation>
     </message>
 </context>
 <context>
@@ -1493,7 +1493,7 @@
     <message>
         <location filename="../src/app/window/TForm1.cpp" line="+73"/>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación</translation>
     </message>
 </context>
 <context>
@@ -1501,23 +1501,24 @@
     <message>
         <location filename="../src/app/smallwindows/UBatteryWarning.cpp" line="+17"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It seems like your computer is running on battery power only.
 This may slow down the calculations and graphics in the simulations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que tu ordenador está funcionando solo con la batería.
+Esto puede ralentizar los cálculos y los gráficos de las simulaciones.</translation>
     </message>
 </context>
 <context>
@@ -1525,12 +1526,12 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/smallwindows/FormChooseBg.cpp" line="+25"/>
         <source>Choose background</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir fondo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Star field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de estrellas %1</translation>
     </message>
 </context>
 <context>
@@ -1538,27 +1539,27 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/dialogs/ChangeVelocities.cpp" line="+40"/>
         <source>Change velocities</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar velocidades</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Update velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar velocidad</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reject all changes in velocities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarta todos los cambios de velocidad.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Update velocity of %1 with respect to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiza la velocidad de %1 respecto a %2</translation>
     </message>
 </context>
 <context>
@@ -1566,22 +1567,22 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/secondvp/TFormSecondVP.cpp" line="+62"/>
         <source>Central body: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerpo central: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Center of mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de masas</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
 </context>
 <context>
@@ -1589,42 +1590,42 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/update/FormWebUpdate.cpp" line="-183"/>
         <source>Download and install new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar e instalar la nueva versión</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>A new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva versión disponible.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What is new</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>0 kB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 kB/s</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>%1 kB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB/s</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1632,17 +1633,17 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/activities/FormHelp.cpp" line="+44"/>
         <source>Help for Zentavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Zentavo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Could not find the help file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de ayuda.</translation>
     </message>
 </context>
 <context>
@@ -1650,7 +1651,7 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/input/InputGrid.cpp" line="+123"/>
         <source>Central body, row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerpo central, fila %1</translation>
     </message>
 </context>
 <context>
@@ -1658,142 +1659,142 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/dialogs/FormOptions.cpp" line="+110"/>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones avanzadas</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Check for which bodies periodic positions should be drawn. Menu item Show Periodic Positions must be checked first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca los cuerpos cuyas posiciones periódicas se dibujan. Antes debe estar marcada la opción Posiciones periódicas del menú Mostrar.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>%1, picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, imagen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1, periodic positions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, posiciones periódicas</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Connecting Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de unión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw lines from the periodic positions to the center of mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja líneas desde las posiciones periódicas hasta el centro de masas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time between drawing (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo entre dibujos (s)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time between each drawing of periodic positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo entre un dibujo de las posiciones periódicas y el siguiente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Periodic positions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiciones periódicas:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Periodic Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiciones periódicas</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Scale Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de escala</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Change this if acceleration and velocity arrows are too long or too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámbiala si las flechas de aceleración y de velocidad son demasiado largas o demasiado cortas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Arrows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flechas:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Flechas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Change value of the gravitational constant G. Correct value is 6.67E-11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia el valor de la constante de gravitación G. El valor correcto es 6,67E-11.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gravitational constant G:</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de gravitación G:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Integrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrador</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Standard (first order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar (primer orden)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High accuracy (fourth order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta precisión (cuarto orden)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>How the motion is computed. High accuracy keeps the energy of eccentric orbits and retraces the path exactly when the orbits are reversed; each step takes about four times as long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se calcula el movimiento. La alta precisión conserva la energía de las órbitas excéntricas y recorre de nuevo exactamente la trayectoria cuando se invierten las órbitas; cada paso tarda unas cuatro veces más.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Gravitational Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo gravitatorio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Field Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de campo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw field lines if  Field is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja líneas de campo si está marcado Campo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equipotentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipotenciales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw equipotential lines if Field is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja líneas equipotenciales si está marcado Campo.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1801,7 +1802,7 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/window/ControlPanel.cpp" line="+38"/>
         <source>Simulated time since start of simulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo simulado desde el inicio de la simulación.</translation>
     </message>
 </context>
 <context>
@@ -1809,27 +1810,27 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/update/UpdateCheck.cpp" line="+43"/>
         <source>Could not download information about new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido descargar la información sobre la nueva versión.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>An error occurred when contacting server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al contactar con el servidor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to contact server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede contactar con el servidor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna versión nueva disponible.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Contacting server. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Contactando con el servidor. Espera, por favor...</translation>
     </message>
 </context>
 <context>
@@ -1837,32 +1838,32 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/core/ViewDescription.cpp" line="+35"/>
         <source>Time: %1. %2 body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo: %1. %2 cuerpo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time: %1. %2 bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo: %1. %2 cuerpos.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the centre</source>
-        <translation type="unfinished"></translation>
+        <translation>el centro</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2 km from %3, speed %4 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 km desde %3, velocidad %4 m/s.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación detenida.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 and %2 have collided. Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 han chocado. Simulación detenida.</translation>
     </message>
 </context>
 <context>
@@ -1870,18 +1871,18 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/speech/ViewDescriptionControl.cpp" line="+16"/>
         <source>Simulation view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de la simulación</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+7"/>
         <source>No simulation prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna simulación preparada.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Running.</source>
-        <translation type="unfinished"></translation>
+        <translation>En marcha.</translation>
     </message>
 </context>
 <context>
@@ -1889,17 +1890,17 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/simulation/ViewDrag.cpp" line="+52"/>
         <source>The parameter grid no longer holds the bodies on view: press OK in the parameters page before dragging.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de parámetros ya no contiene los cuerpos que se ven: pulsa Aceptar en la página de parámetros antes de arrastrar.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The view is centred on %1, so it stays where it is: drag another body, or centre the view elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista está centrada en %1, así que no se mueve de su sitio: arrastra otro cuerpo o centra la vista en otro punto.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>At this angle the plane %1 moves in is seen edge-on: turn the view to a smaller angle to drag it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con este ángulo, el plano en el que se mueve %1 se ve de canto: gira la vista a un ángulo menor para arrastrarlo.</translation>
     </message>
 </context>
 </TS>

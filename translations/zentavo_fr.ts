@@ -6,12 +6,12 @@
     <message>
         <location filename="../src/app/activities/ActivitesViewer.cpp" line="+29"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
@@ -19,7 +19,7 @@
     <message>
         <location filename="../src/app/activities/ActivitiesTab.cpp" line="+15"/>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Activités</translation>
     </message>
 </context>
 <context>
@@ -27,27 +27,27 @@
     <message>
         <location filename="../src/app/dialogs/AdvancedOptions.h" line="+13"/>
         <source>Time between drawings is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps entre deux tracés n’est pas un nombre valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time between drawings must be at least 1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps entre deux tracés doit être d’au moins 1 s.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gravitational Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de gravitation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gravitational Constant is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>La constante de gravitation n’est pas un nombre valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gravitational Constant must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La constante de gravitation doit être supérieure à zéro.</translation>
     </message>
 </context>
 <context>
@@ -55,62 +55,62 @@
     <message>
         <location filename="../src/core/BodyTableChecks.cpp" line="+50"/>
         <source>Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>la masse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>le rayon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x-coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>la coordonnée x</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>y-coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>la coordonnée y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>z-coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>la coordonnée z</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>l’échelle</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The %1. body needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corps n° %1 doit avoir un nom.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>body nr %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corps n° %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of %2 is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 : %1 n’est pas un nombre valide.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 of %2 must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 : %1 doit avoir une valeur supérieure à zéro.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 of %2 must be less than %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 : %1 doit avoir une valeur inférieure à %3</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Duplicate name: %1. Please change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom en double : %1. Modifiez-le.</translation>
     </message>
 </context>
 <context>
@@ -118,122 +118,122 @@
     <message>
         <location filename="../src/core/ColourNames.cpp" line="+17"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris foncé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris clair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge foncé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marron</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pale yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune pâle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olive</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Yellow green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert-jaune</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert foncé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu canard</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan clair</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu marine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
 </context>
 <context>
@@ -241,7 +241,7 @@
     <message>
         <location filename="../src/input/ColourPicker.cpp" line="+76"/>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres couleurs...</translation>
     </message>
 </context>
 <context>
@@ -251,60 +251,60 @@
         <location line="+43"/>
         <location line="+1"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Start or stop the simulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer ou arrêter la simulation.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Decrease time step</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer le pas de temps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Increase time step</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le pas de temps</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Angle between line of view and a normal to the xy-plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle entre la ligne de visée et la normale au plan xy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de vue</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Distance between camera and the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance entre la caméra et l’origine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Camera distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de la caméra</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
@@ -312,7 +312,7 @@
     <message>
         <location filename="../src/app/export/DataExport.cpp" line="+44"/>
         <source>The data could not be saved as &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données n’ont pas pu être enregistrées sous « %1 » : %2.</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
     <message>
         <location filename="../src/app/widgets/DrawerStrip.cpp" line="+20"/>
         <source>Click here to show the parameters page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour afficher la page des paramètres.</translation>
     </message>
 </context>
 <context>
@@ -328,7 +328,7 @@
     <message>
         <location filename="../src/app/field/FieldTab.cpp" line="+22"/>
         <source>Can only show the field when all positions are in the xy-plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ ne peut être affiché que si toutes les positions sont dans le plan xy.</translation>
     </message>
 </context>
 <context>
@@ -336,7 +336,7 @@
     <message>
         <location filename="../src/app/field/FieldTabControl.cpp" line="+25"/>
         <source>Gravitational Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de gravitation</translation>
     </message>
 </context>
 <context>
@@ -344,22 +344,22 @@
     <message>
         <location filename="../src/app/files/FileCommands.cpp" line="+71"/>
         <source>Zentavo - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentavo - %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>You can not save in this folder.<byte value="xd"/>Use &quot;My Simulations&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas enregistrer dans ce dossier.<byte value="xd"/>Utilisez « My Simulations ».</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -367,22 +367,22 @@
     <message>
         <location filename="../src/app/services/FileDialogService.cpp" line="+11"/>
         <source>Simulation file  (*.simx *.sim)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de simulation (*.simx *.sim)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Simulation file (*.simx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de simulation (*.simx)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Image file (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier image (*.png)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -390,7 +390,7 @@
     <message>
         <location filename="../src/app/update/FormWebUpdate.cpp" line="+238"/>
         <source>Zentavo must be closed before the new version is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentavo doit être fermé avant l’installation de la nouvelle version.</translation>
     </message>
 </context>
 <context>
@@ -398,18 +398,18 @@
     <message>
         <location filename="../src/graphs/GraphsRect.cpp" line="+47"/>
         <source>Time (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps (jours)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time (years)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps (ans)</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+33"/>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps (s)</translation>
     </message>
 </context>
 <context>
@@ -417,7 +417,7 @@
     <message>
         <location filename="../src/app/graphs/GraphsTab.cpp" line="+16"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques</translation>
     </message>
 </context>
 <context>
@@ -425,7 +425,7 @@
     <message>
         <location filename="../src/app/update/InstallerFile.cpp" line="+47"/>
         <source>Could not open installation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier d’installation.</translation>
     </message>
 </context>
 <context>
@@ -433,17 +433,17 @@
     <message>
         <location filename="../src/app/language/LanguageMenu.cpp" line="+23"/>
         <source>Desktop Language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système (%1)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The language could not be kept for the next start: the user folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue n’a pas pu être conservée pour le prochain démarrage : impossible d’écrire dans le dossier de l’utilisateur.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The language changes the next time Zentavo starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue changera au prochain démarrage de Zentavo.</translation>
     </message>
 </context>
 <context>
@@ -451,285 +451,285 @@
     <message>
         <location filename="../src/app/window/MainMenus.cpp" line="+33"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle simulation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme image...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print Simulation Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la fenêtre de simulation...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Parameter Grid...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la grille des paramètres...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Graphs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les graphiques...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Gravitational Field...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le champ de gravitation...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Parameter Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la grille des paramètres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Simulation Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la fenêtre de simulation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les graphiques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Gravitational Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le champ de gravitation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les données</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajectoires</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions de départ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Periodic Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions périodiques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orbit Projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Projection des orbites</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Velocity Vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Vecteur vitesse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acceleration Vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Vecteur accélération</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marks as Dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Marques sous forme de points</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Trails</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les traces</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Orbit Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments orbitaux</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time in Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps en secondes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variable Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de temps variable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reverse Orbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser les trajectoires</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Velocities...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les vitesses...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le fond</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change UI Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le thème de l’interface</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advanced Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options avancées...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du texte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start/Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer/Arrêter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start or stop the simulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer ou arrêter la simulation.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Increase Time Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le pas de temps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decrease Time Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer le pas de temps</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
@@ -737,32 +737,32 @@
     <message>
         <location filename="../src/app/services/MessageBoxSink.cpp" line="+25"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -770,77 +770,77 @@
     <message>
         <location filename="../src/app/orbits/OrbitElementsControl.cpp" line="+16"/>
         <source>ORBIT ELEMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉLÉMENTS ORBITAUX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>autour de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>a (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>q (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>q (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Q (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>i (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>i (°)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bound</source>
-        <translation type="unfinished"></translation>
+        <translation>lié</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>escaping</source>
-        <translation type="unfinished"></translation>
+        <translation>s’échappe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ENERGY ERROR |E-E0|/|E0|</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR D’ÉNERGIE |E-E0|/|E0|</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>j</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Orbit Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments orbitaux</translation>
     </message>
 </context>
 <context>
@@ -848,7 +848,7 @@
     <message>
         <location filename="../src/app/window/OrbitReadout.cpp" line="+10"/>
         <source>Orbit data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des mesures</translation>
     </message>
 </context>
 <context>
@@ -856,27 +856,27 @@
     <message>
         <location filename="../src/app/window/ControlPanel.cpp" line="+56"/>
         <source>Pan up</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers le haut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pan down</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers le bas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pan left</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers la gauche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pan right</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers la droite</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 (the arrow keys on the view)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (touches fléchées sur la vue)</translation>
     </message>
 </context>
 <context>
@@ -884,135 +884,135 @@
     <message>
         <location filename="../src/app/window/ParametersDrawer.cpp" line="+74"/>
         <source>Add Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un corps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le corps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Prepare the simulation (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer la simulation (%1)</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+40"/>
         <source>Center of Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre de masse</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>Center of Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre de la fenêtre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Centre of mass drift vx (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérive du centre de masse vx (m/s)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Centre of mass drift vy (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérive du centre de masse vy (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Centre of mass drift vz (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérive du centre de masse vz (m/s)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>If this is nonzero, the center of mass will move across the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cette valeur n’est pas nulle, le centre de masse se déplace à travers l’écran.</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+32"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Coordinate System</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw graphs showing velocities, distances and energy as function of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer les graphiques des vitesses, des distances et de l’énergie en fonction du temps.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show gravitational field around bodies. Can only be shown if all z-coordinates are zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le champ de gravitation autour des corps. Possible uniquement si toutes les coordonnées z sont nulles.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoiles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Second Viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième vue</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show second viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la deuxième vue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Corps central</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Central body of the second viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Corps central de la deuxième vue</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Turn with the primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner avec l’astre attracteur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turn the second viewport with the central body round the body it orbits, so that the line between them stays put.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire tourner la deuxième vue avec le corps central autour de son astre attracteur, de sorte que la droite qui les relie reste immobile.</translation>
     </message>
 </context>
 <context>
@@ -1020,12 +1020,12 @@
     <message>
         <location filename="../src/app/export/PictureExport.cpp" line="+38"/>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante n’a pas pu être démarrée.</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The picture could not be saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image n’a pas pu être enregistrée sous « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -1033,82 +1033,82 @@
     <message>
         <location filename="../src/core/SimulationPreparation.cpp" line="+27"/>
         <source>%1 of the center of mass is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 du centre de masse n’est pas un nombre valide.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un nombre valide.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit avoir une valeur supérieure à zéro.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The time interval dt</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pas de temps dt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The time interval constant dtConst</source>
-        <translation type="unfinished"></translation>
+        <translation>La constante du pas de temps dtConst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Le facteur d’échelle</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Mass of every body rounds to zero.<byte value="xd"/>At least one body needs a mass of %1 kg or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La masse de chaque corps est arrondie à zéro.<byte value="xd"/>Au moins un corps doit avoir une masse de %1 kg ou plus.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source><byte value="xd"/>Please check G, the masses and the distances.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Vérifiez G, les masses et les distances.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The time interval constant computed for these bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>La constante du pas de temps calculée pour ces corps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The time interval computed for these bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pas de temps calculé pour ces corps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The scale factor computed for these bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Le facteur d’échelle calculé pour ces corps</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The forces between these bodies are too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les forces entre ces corps sont trop grandes pour être calculées.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The distances, speeds or energies of these bodies are too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les distances, vitesses ou énergies de ces corps sont trop grandes pour être calculées.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 and %2 are too close.<byte value="xd"/>Increase distance or decrease radius.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 sont trop proches.<byte value="xd"/>Augmentez la distance ou diminuez le rayon.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>There are no bodies to simulate. Please enter at least one body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a aucun corps à simuler. Saisissez au moins un corps.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The gravitational constant G must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La constante de gravitation G doit être supérieure à zéro.</translation>
     </message>
 </context>
 <context>
@@ -1116,17 +1116,17 @@
     <message>
         <location filename="../src/main/ProgramCommandLine.cpp" line="+23"/>
         <source>Zentavo: stars, planets, moons and spacecraft moving under their mutual gravitation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentavo : étoiles, planètes, lunes et engins spatiaux en mouvement sous l’effet de leur gravitation mutuelle.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A simulation file (.simx or .sim) to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de simulation (.simx ou .sim) à ouvrir au démarrage.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>See zentavo --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir zentavo --help.</translation>
     </message>
 </context>
 <context>
@@ -1134,12 +1134,12 @@
     <message>
         <location filename="../src/app/themes/TextSize.cpp" line="+74"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location filename="../src/app/widgets/DrawerStrip.cpp" line="+1"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
@@ -1147,42 +1147,42 @@
     <message>
         <location filename="../src/core/WriteOrbitData.cpp" line="+17"/>
         <source>CM</source>
-        <translation type="unfinished"></translation>
+        <translation>CM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Energy error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’énergie</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>SPEED (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>VITESSE (m/s)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ACCELERATION (m/s^2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCÉLÉRATION (m/s^2)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>DISTANCE (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>DISTANCE (km)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>KINETIC ENERGY (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉNERGIE CINÉTIQUE (J)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>POTENTIAL ENERGY (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉNERGIE POTENTIELLE (J)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TOTAL ENERGY (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉNERGIE TOTALE (J)</translation>
     </message>
 </context>
 <context>
@@ -1190,17 +1190,17 @@
     <message>
         <location filename="../src/app/window/ReadoutTitle.cpp" line="+14"/>
         <source>Readout title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre du tableau des mesures</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to fold or unfold the readout; drag to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour replier ou déplier le tableau des mesures ; faites-le glisser pour le déplacer.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Readout</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1208,7 @@
     <message>
         <location filename="../src/app/simulation/RunControl.cpp" line="+44"/>
         <source>%1 and %2 have collided! Simulation stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 sont entrés en collision ! Simulation arrêtée.</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1216,7 @@
     <message>
         <location filename="../src/core/RunLoop.cpp" line="+46"/>
         <source>The simulation stopped: its positions and velocities grew too large to compute.<byte value="xd"/>Please choose a smaller time interval, or check G, the masses and the distances.</source>
-        <translation type="unfinished"></translation>
+        <translation>La simulation s’est arrêtée : ses positions et ses vitesses sont devenues trop grandes pour être calculées.<byte value="xd"/>Choisissez un pas de temps plus petit ou vérifiez G, les masses et les distances.</translation>
     </message>
 </context>
 <context>
@@ -1224,37 +1224,37 @@
     <message>
         <location filename="../src/app/simulation/SimulationControls.cpp" line="+26"/>
         <source>Decreases simulation speed and may increase accuracy.<byte value="xd"/>Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralentit la simulation et peut augmenter la précision.<byte value="xd"/>Pas de temps : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed and may decrease accuracy.<byte value="xd"/>Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélère la simulation et peut diminuer la précision.<byte value="xd"/>Pas de temps : %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decreases simulation speed and may increase accuracy. Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralentit la simulation et peut augmenter la précision. Pas de temps : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed and may decrease accuracy. Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélère la simulation et peut diminuer la précision. Pas de temps : %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Decreases simulation speed and may increase accuracy. Current time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralentit la simulation et peut augmenter la précision. Pas de temps actuel : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed, but may decrease accuracy. Current time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélère la simulation, mais peut diminuer la précision. Pas de temps actuel : %1</translation>
     </message>
     <message>
         <location filename="../src/app/simulation/SimulationControls.h" line="+17"/>
         <source>Zoom limit has been reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>La limite du zoom est atteinte !</translation>
     </message>
 </context>
 <context>
@@ -1262,212 +1262,212 @@
     <message>
         <location filename="../src/files/AtomicFile.cpp" line="+68"/>
         <source>cannot read the link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le lien : %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>cannot follow the link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de suivre le lien : %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>the file is write-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est protégé en écriture</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>cannot create a file in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un fichier dans le dossier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>cannot write</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot flush to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de vider les tampons sur le disque</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot close</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de fermer le fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot replace the file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de remplacer le fichier</translation>
     </message>
     <message>
         <location filename="../src/files/OpenSave.cpp" line="+49"/>
         <source>The file %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est endommagé : %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../src/files/SimxReader.cpp" line="+271"/>
         <source>The file %1 is not a valid simulation file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’est pas un fichier de simulation valide : %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>a text is longer than its field.</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte est plus long que son champ.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>the %1 &quot;%2&quot; is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 « %2 » n’est pas un nombre valide.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the %1 &quot;%2&quot; is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 « %2 » est trop grande.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 is not a simulation file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’est pas un fichier de simulation : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>il est trop court.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it claims %1 bodies, but holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>il annonce %1 corps, mais en contient au plus %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>its gravitational constant is not a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>sa constante de gravitation n’est pas un nombre fini.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>scale</source>
-        <translation type="unfinished"></translation>
+        <translation>l’échelle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>camera distance</source>
-        <translation type="unfinished"></translation>
+        <translation>la distance de la caméra</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../src/files/SimxReader.cpp" line="+2"/>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../src/files/OpenSaveJSON.cpp" line="+143"/>
         <source>The file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne peut pas être ouvert.</translation>
     </message>
     <message>
         <location filename="../src/files/OpenSaveJSON.cpp" line="-46"/>
         <source>The file %1 could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas pu être enregistré : %2.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>The file %1 is too large to be a simulation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est trop volumineux pour être un fichier de simulation.</translation>
     </message>
     <message>
         <location filename="../src/files/SimulationFile.cpp" line="+35"/>
         <source>Wrong file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier incorrect.</translation>
     </message>
     <message>
         <location filename="../src/files/SimxReader.cpp" line="-225"/>
         <location line="+101"/>
         <source>the member &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>le membre « %1 » est absent.</translation>
     </message>
     <message>
         <location line="-96"/>
         <source>the member &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>le membre « %1 » n’est pas un texte.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre valide</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>a number of single precision</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre en simple précision</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true ou false</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+4"/>
         <source>a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre entier</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>une couleur</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the value %1 of &quot;%2&quot; is not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur %1 de « %2 » n’est pas %3.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the member &quot;%1&quot; is not an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>le membre « %1 » n’est pas un tableau.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the array &quot;%1&quot; is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>le tableau « %1 » est vide.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the first element of &quot;%1&quot; is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>le premier élément de « %1 » n’est pas un objet.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it holds %1 bodies; at most %2 can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient %1 corps ; au plus %2 peuvent être ouverts.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>an element of &quot;CelObjData&quot; is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>un élément de « CelObjData » n’est pas un objet.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>%1 The second viewport does not turn with the primary.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 La deuxième vue ne tourne pas avec l’astre attracteur.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>its text nests deeper than any simulation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>son texte est imbriqué plus profondément que celui de tout fichier de simulation.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its text is not a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>son texte n’est pas un objet JSON.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The file %1 opens, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 s’ouvre, mais %2</translation>
     </message>
 </context>
 <context>
@@ -1475,17 +1475,17 @@
     <message>
         <location filename="../src/app/smallwindows/FormAbout.cpp" line="+44"/>
         <source>ver. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>version %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>About Zentavo</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Zentavo</translation>
     </message>
 </context>
 <context>
@@ -1493,7 +1493,7 @@
     <message>
         <location filename="../src/app/window/TForm1.cpp" line="+73"/>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation</translation>
     </message>
 </context>
 <context>
@@ -1501,23 +1501,24 @@
     <message>
         <location filename="../src/app/smallwindows/UBatteryWarning.cpp" line="+17"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It seems like your computer is running on battery power only.
 This may slow down the calculations and graphics in the simulations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre ordinateur semble fonctionner uniquement sur batterie.
+Cela peut ralentir les calculs et l’affichage des simulations.</translation>
     </message>
 </context>
 <context>
@@ -1525,12 +1526,12 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/smallwindows/FormChooseBg.cpp" line="+25"/>
         <source>Choose background</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fond</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Star field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ d’étoiles %1</translation>
     </message>
 </context>
 <context>
@@ -1538,27 +1539,27 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/dialogs/ChangeVelocities.cpp" line="+40"/>
         <source>Change velocities</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les vitesses</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Update velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour la vitesse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reject all changes in velocities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler toutes les modifications des vitesses.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Update velocity of %1 with respect to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour la vitesse de %1 par rapport à %2</translation>
     </message>
 </context>
 <context>
@@ -1566,22 +1567,22 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/secondvp/TFormSecondVP.cpp" line="+62"/>
         <source>Central body: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corps central : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Center of mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre de masse</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
 </context>
 <context>
@@ -1589,42 +1590,42 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/update/FormWebUpdate.cpp" line="-183"/>
         <source>Download and install new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger et installer la nouvelle version</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>A new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version est disponible.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What is new</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>0 kB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ko/s</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>%1 kB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ko/s</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1632,17 +1633,17 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/activities/FormHelp.cpp" line="+44"/>
         <source>Help for Zentavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Zentavo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Could not find the help file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d’aide introuvable.</translation>
     </message>
 </context>
 <context>
@@ -1650,7 +1651,7 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/input/InputGrid.cpp" line="+123"/>
         <source>Central body, row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corps central, ligne %1</translation>
     </message>
 </context>
 <context>
@@ -1658,142 +1659,142 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/dialogs/FormOptions.cpp" line="+110"/>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options avancées</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Check for which bodies periodic positions should be drawn. Menu item Show Periodic Positions must be checked first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez les corps dont les positions périodiques doivent être dessinées. L’entrée Positions périodiques du menu Affichage doit d’abord être cochée.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>%1, picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, image</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1, periodic positions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, positions périodiques</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Connecting Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de liaison</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw lines from the periodic positions to the center of mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer des lignes reliant les positions périodiques au centre de masse.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time between drawing (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps entre deux tracés (s)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time between each drawing of periodic positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps entre deux tracés successifs des positions périodiques.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Periodic positions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions périodiques :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Periodic Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions périodiques</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Scale Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction d’échelle</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Change this if acceleration and velocity arrows are too long or too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez cette valeur si les flèches d’accélération et de vitesse sont trop longues ou trop courtes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Arrows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèches :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèches</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Change value of the gravitational constant G. Correct value is 6.67E-11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la valeur de la constante de gravitation G. La valeur correcte est 6,67E-11.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gravitational constant G:</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de gravitation G :</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Integrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégrateur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Standard (first order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (premier ordre)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High accuracy (fourth order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute précision (quatrième ordre)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>How the motion is computed. High accuracy keeps the energy of eccentric orbits and retraces the path exactly when the orbits are reversed; each step takes about four times as long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de calcul du mouvement. La haute précision conserve l’énergie des orbites excentriques et repasse exactement par le même chemin quand les trajectoires sont inversées ; chaque pas prend environ quatre fois plus de temps.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Gravitational Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de gravitation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Field Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de champ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw field lines if  Field is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer les lignes de champ si « Champ » est coché.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equipotentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipotentielles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw equipotential lines if Field is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer les équipotentielles si « Champ » est coché.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1801,7 +1802,7 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/window/ControlPanel.cpp" line="+38"/>
         <source>Simulated time since start of simulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps simulé depuis le début de la simulation.</translation>
     </message>
 </context>
 <context>
@@ -1809,27 +1810,27 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/update/UpdateCheck.cpp" line="+43"/>
         <source>Could not download information about new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de télécharger les informations sur la nouvelle version.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>An error occurred when contacting server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite lors de la connexion au serveur.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to contact server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de contacter le serveur.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune nouvelle version n’est disponible.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Contacting server. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au serveur. Veuillez patienter...</translation>
     </message>
 </context>
 <context>
@@ -1837,32 +1838,32 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/core/ViewDescription.cpp" line="+35"/>
         <source>Time: %1. %2 body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps : %1. %2 corps.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time: %1. %2 bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps : %1. %2 corps.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the centre</source>
-        <translation type="unfinished"></translation>
+        <translation>l’origine</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2 km from %3, speed %4 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : à %2 km de %3, vitesse %4 m/s.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’arrêt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 and %2 have collided. Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 sont entrés en collision. À l’arrêt.</translation>
     </message>
 </context>
 <context>
@@ -1870,18 +1871,18 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/speech/ViewDescriptionControl.cpp" line="+16"/>
         <source>Simulation view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de la simulation</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+7"/>
         <source>No simulation prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune simulation préparée.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Running.</source>
-        <translation type="unfinished"></translation>
+        <translation>En marche.</translation>
     </message>
 </context>
 <context>
@@ -1889,17 +1890,17 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/simulation/ViewDrag.cpp" line="+52"/>
         <source>The parameter grid no longer holds the bodies on view: press OK in the parameters page before dragging.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille des paramètres ne contient plus les corps affichés : appuyez sur OK dans la page des paramètres avant de faire glisser un corps.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The view is centred on %1, so it stays where it is: drag another body, or centre the view elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue est centrée sur %1, qui reste donc à sa place : faites glisser un autre corps ou centrez la vue ailleurs.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>At this angle the plane %1 moves in is seen edge-on: turn the view to a smaller angle to drag it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous cet angle, le plan dans lequel se déplace %1 est vu par la tranche : réduisez l’angle de vue pour faire glisser ce corps.</translation>
     </message>
 </context>
 </TS>

@@ -6,12 +6,12 @@
     <message>
         <location filename="../src/app/activities/ActivitesViewer.cpp" line="+29"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -19,7 +19,7 @@
     <message>
         <location filename="../src/app/activities/ActivitiesTab.cpp" line="+15"/>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividades</translation>
     </message>
 </context>
 <context>
@@ -27,27 +27,27 @@
     <message>
         <location filename="../src/app/dialogs/AdvancedOptions.h" line="+13"/>
         <source>Time between drawings is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tempo entre marcações não é um número válido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time between drawings must be at least 1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tempo entre marcações deve ser de pelo menos 1 s.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gravitational Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante gravitacional</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gravitational Constant is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>A constante gravitacional não é um número válido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gravitational Constant must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>A constante gravitacional deve ser maior que zero.</translation>
     </message>
 </context>
 <context>
@@ -55,62 +55,62 @@
     <message>
         <location filename="../src/core/BodyTableChecks.cpp" line="+50"/>
         <source>Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>A massa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>O raio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x-coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>A coordenada x</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>y-coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>A coordenada y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>z-coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>A coordenada z</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>A escala</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The %1. body needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1º corpo precisa de um nome.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>body nr %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nº %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of %2 is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 do corpo %2 não é um número válido.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 of %2 must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 do corpo %2 deve ser maior que zero.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 of %2 must be less than %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 do corpo %2 deve ser menor que %3</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Duplicate name: %1. Please change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome repetido: %1. Altere um deles.</translation>
     </message>
 </context>
 <context>
@@ -118,122 +118,122 @@
     <message>
         <location filename="../src/core/ColourNames.cpp" line="+17"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Preto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-escuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Branco</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho-escuro</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Laranja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarelo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pale yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarelo-claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-oliva</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Yellow green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-amarelado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-escuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-azulado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano-claro</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-celeste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-marinho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Roxo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
 </context>
 <context>
@@ -241,7 +241,7 @@
     <message>
         <location filename="../src/input/ColourPicker.cpp" line="+76"/>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais cores...</translation>
     </message>
 </context>
 <context>
@@ -251,60 +251,60 @@
         <location line="+43"/>
         <location line="+1"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Start or stop the simulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar ou parar a simulação.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Decrease time step</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir passo de tempo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Increase time step</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar passo de tempo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Angle between line of view and a normal to the xy-plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo entre a linha de visão e a normal ao plano xy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo de visão</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Distance between camera and the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância entre a câmera e a origem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Camera distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância da câmera</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
@@ -312,7 +312,7 @@
     <message>
         <location filename="../src/app/export/DataExport.cpp" line="+44"/>
         <source>The data could not be saved as &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os dados como &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
     <message>
         <location filename="../src/app/widgets/DrawerStrip.cpp" line="+20"/>
         <source>Click here to show the parameters page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui para exibir o painel de parâmetros.</translation>
     </message>
 </context>
 <context>
@@ -328,7 +328,7 @@
     <message>
         <location filename="../src/app/field/FieldTab.cpp" line="+22"/>
         <source>Can only show the field when all positions are in the xy-plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo só pode ser exibido quando todas as posições estão no plano xy.</translation>
     </message>
 </context>
 <context>
@@ -336,7 +336,7 @@
     <message>
         <location filename="../src/app/field/FieldTabControl.cpp" line="+25"/>
         <source>Gravitational Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo gravitacional</translation>
     </message>
 </context>
 <context>
@@ -344,22 +344,22 @@
     <message>
         <location filename="../src/app/files/FileCommands.cpp" line="+71"/>
         <source>Zentavo - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentavo - %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>You can not save in this folder.<byte value="xd"/>Use &quot;My Simulations&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar nesta pasta.<byte value="xd"/>Use a pasta &quot;My Simulations&quot;.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as alterações em &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -367,22 +367,22 @@
     <message>
         <location filename="../src/app/services/FileDialogService.cpp" line="+11"/>
         <source>Simulation file  (*.simx *.sim)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de simulação (*.simx *.sim)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Simulation file (*.simx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de simulação (*.simx)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Image file (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de imagem (*.png)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -390,7 +390,7 @@
     <message>
         <location filename="../src/app/update/FormWebUpdate.cpp" line="+238"/>
         <source>Zentavo must be closed before the new version is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Zentavo precisa ser fechado antes que a nova versão seja instalada.</translation>
     </message>
 </context>
 <context>
@@ -398,18 +398,18 @@
     <message>
         <location filename="../src/graphs/GraphsRect.cpp" line="+47"/>
         <source>Time (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo (dias)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time (years)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo (anos)</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+33"/>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo (s)</translation>
     </message>
 </context>
 <context>
@@ -417,7 +417,7 @@
     <message>
         <location filename="../src/app/graphs/GraphsTab.cpp" line="+16"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
 </context>
 <context>
@@ -425,7 +425,7 @@
     <message>
         <location filename="../src/app/update/InstallerFile.cpp" line="+47"/>
         <source>Could not open installation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo de instalação.</translation>
     </message>
 </context>
 <context>
@@ -433,17 +433,17 @@
     <message>
         <location filename="../src/app/language/LanguageMenu.cpp" line="+23"/>
         <source>Desktop Language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do sistema (%1)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The language could not be kept for the next start: the user folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o idioma para a próxima inicialização: a pasta do usuário não pode ser gravada.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The language changes the next time Zentavo starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma muda na próxima vez que o Zentavo for iniciado.</translation>
     </message>
 </context>
 <context>
@@ -451,285 +451,285 @@
     <message>
         <location filename="../src/app/window/MainMenus.cpp" line="+33"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova simulação</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como imagem...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print Simulation Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir janela da simulação...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Parameter Grid...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir tabela de parâmetros...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Graphs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir gráficos...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Gravitational Field...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir campo gravitacional...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Parameter Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar tabela de parâmetros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Simulation Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar janela da simulação</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar gráficos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Gravitational Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar campo gravitacional</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar dados...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar dados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Órbitas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posições iniciais</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Periodic Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posições periódicas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orbit Projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeção da órbita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleração</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Velocity Vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetor velocidade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acceleration Vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetor aceleração</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marks as Dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas como pontos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Trails</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar rastros</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Orbit Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos orbitais</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Diversos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time in Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo em segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variable Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tempo variável</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reverse Orbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter órbitas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Velocities...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar velocidades...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar fundo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change UI Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar tema da interface</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advanced Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções avançadas...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do texto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulação</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start/Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar/Parar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start or stop the simulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar ou parar a simulação.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Increase Time Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar passo de tempo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decrease Time Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir passo de tempo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
 </context>
 <context>
@@ -737,32 +737,32 @@
     <message>
         <location filename="../src/app/services/MessageBoxSink.cpp" line="+25"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -770,77 +770,77 @@
     <message>
         <location filename="../src/app/orbits/OrbitElementsControl.cpp" line="+16"/>
         <source>ORBIT ELEMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ELEMENTOS ORBITAIS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>em torno de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>a (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>q (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>q (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Q (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>i (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>i (graus)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bound</source>
-        <translation type="unfinished"></translation>
+        <translation>ligado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>escaping</source>
-        <translation type="unfinished"></translation>
+        <translation>escapando</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ENERGY ERROR |E-E0|/|E0|</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO DE ENERGIA |E-E0|/|E0|</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Orbit Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos orbitais</translation>
     </message>
 </context>
 <context>
@@ -848,7 +848,7 @@
     <message>
         <location filename="../src/app/window/OrbitReadout.cpp" line="+10"/>
         <source>Orbit data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados das órbitas</translation>
     </message>
 </context>
 <context>
@@ -856,27 +856,27 @@
     <message>
         <location filename="../src/app/window/ControlPanel.cpp" line="+56"/>
         <source>Pan up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pan down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pan left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pan right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a direita</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 (the arrow keys on the view)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (as teclas de seta na vista)</translation>
     </message>
 </context>
 <context>
@@ -884,135 +884,135 @@
     <message>
         <location filename="../src/app/window/ParametersDrawer.cpp" line="+74"/>
         <source>Add Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar corpo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir corpo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Prepare the simulation (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar a simulação (%1)</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+40"/>
         <source>Center of Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de massa</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>Center of Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro da janela</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Centre of mass drift vx (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do centro de massa vx (m/s)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Centre of mass drift vy (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do centro de massa vy (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Centre of mass drift vz (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do centro de massa vz (m/s)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>If this is nonzero, the center of mass will move across the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se este valor não for zero, o centro de massa vai se deslocar pela tela.</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+32"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Coordinate System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de coordenadas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw graphs showing velocities, distances and energy as function of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar gráficos das velocidades, das distâncias e da energia em função do tempo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show gravitational field around bodies. Can only be shown if all z-coordinates are zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir o campo gravitacional em torno dos corpos. Só pode ser exibido se todas as coordenadas z forem zero.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrelas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Preto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Branco</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Second Viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda vista</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show second viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir a segunda vista</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpo central</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Central body of the second viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpo central da segunda vista</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Turn with the primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar com o primário</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turn the second viewport with the central body round the body it orbits, so that the line between them stays put.</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a segunda vista junto com o corpo central em torno do corpo que ele orbita, de modo que a reta entre os dois fique parada.</translation>
     </message>
 </context>
 <context>
@@ -1020,12 +1020,12 @@
     <message>
         <location filename="../src/app/export/PictureExport.cpp" line="+38"/>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a impressora.</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The picture could not be saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a imagem como &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1033,82 +1033,82 @@
     <message>
         <location filename="../src/core/SimulationPreparation.cpp" line="+27"/>
         <source>%1 of the center of mass is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 do centro de massa não é um número válido.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um número válido.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ser maior que zero.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The time interval dt</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo de tempo dt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The time interval constant dtConst</source>
-        <translation type="unfinished"></translation>
+        <translation>A constante do intervalo de tempo dtConst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>O fator de escala</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Mass of every body rounds to zero.<byte value="xd"/>At least one body needs a mass of %1 kg or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>A massa de todos os corpos é arredondada para zero.<byte value="xd"/>Pelo menos um corpo precisa ter massa de %1 kg ou mais.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source><byte value="xd"/>Please check G, the masses and the distances.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Verifique G, as massas e as distâncias.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The time interval constant computed for these bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>A constante do intervalo de tempo calculada para estes corpos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The time interval computed for these bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo de tempo calculado para estes corpos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The scale factor computed for these bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>O fator de escala calculado para estes corpos</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The forces between these bodies are too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>As forças entre estes corpos são grandes demais para serem calculadas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The distances, speeds or energies of these bodies are too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>As distâncias, velocidades ou energias destes corpos são grandes demais para serem calculadas.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 and %2 are too close.<byte value="xd"/>Increase distance or decrease radius.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 estão próximos demais.<byte value="xd"/>Aumente a distância ou diminua o raio.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>There are no bodies to simulate. Please enter at least one body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há corpos para simular. Insira pelo menos um corpo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The gravitational constant G must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>A constante gravitacional G deve ser maior que zero.</translation>
     </message>
 </context>
 <context>
@@ -1116,17 +1116,17 @@
     <message>
         <location filename="../src/main/ProgramCommandLine.cpp" line="+23"/>
         <source>Zentavo: stars, planets, moons and spacecraft moving under their mutual gravitation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentavo: estrelas, planetas, luas e naves espaciais que se movem sob a atração gravitacional mútua.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A simulation file (.simx or .sim) to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo de simulação (.simx ou .sim) para abrir ao iniciar.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>See zentavo --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja zentavo --help.</translation>
     </message>
 </context>
 <context>
@@ -1134,12 +1134,12 @@
     <message>
         <location filename="../src/app/themes/TextSize.cpp" line="+74"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../src/app/widgets/DrawerStrip.cpp" line="+1"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
 </context>
 <context>
@@ -1147,42 +1147,42 @@
     <message>
         <location filename="../src/core/WriteOrbitData.cpp" line="+17"/>
         <source>CM</source>
-        <translation type="unfinished"></translation>
+        <translation>CM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Energy error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de energia</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>SPEED (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>VELOCIDADE (m/s)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ACCELERATION (m/s^2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ACELERAÇÃO (m/s^2)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>DISTANCE (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>DISTÂNCIA (km)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>KINETIC ENERGY (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>ENERGIA CINÉTICA (J)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>POTENTIAL ENERGY (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>ENERGIA POTENCIAL (J)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TOTAL ENERGY (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>ENERGIA TOTAL (J)</translation>
     </message>
 </context>
 <context>
@@ -1190,17 +1190,17 @@
     <message>
         <location filename="../src/app/window/ReadoutTitle.cpp" line="+14"/>
         <source>Readout title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título das leituras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to fold or unfold the readout; drag to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para recolher ou expandir o painel de leituras; arraste para movê-lo.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Readout</source>
-        <translation type="unfinished"></translation>
+        <translation>Leituras</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1208,7 @@
     <message>
         <location filename="../src/app/simulation/RunControl.cpp" line="+44"/>
         <source>%1 and %2 have collided! Simulation stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 colidiram! A simulação parou.</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1216,7 @@
     <message>
         <location filename="../src/core/RunLoop.cpp" line="+46"/>
         <source>The simulation stopped: its positions and velocities grew too large to compute.<byte value="xd"/>Please choose a smaller time interval, or check G, the masses and the distances.</source>
-        <translation type="unfinished"></translation>
+        <translation>A simulação parou: as posições e as velocidades ficaram grandes demais para serem calculadas.<byte value="xd"/>Escolha um intervalo de tempo menor ou verifique G, as massas e as distâncias.</translation>
     </message>
 </context>
 <context>
@@ -1224,37 +1224,37 @@
     <message>
         <location filename="../src/app/simulation/SimulationControls.cpp" line="+26"/>
         <source>Decreases simulation speed and may increase accuracy.<byte value="xd"/>Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminui a velocidade da simulação e pode aumentar a precisão.<byte value="xd"/>Intervalo de tempo: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed and may decrease accuracy.<byte value="xd"/>Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta a velocidade da simulação e pode diminuir a precisão.<byte value="xd"/>Intervalo de tempo: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decreases simulation speed and may increase accuracy. Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminui a velocidade da simulação e pode aumentar a precisão. Intervalo de tempo: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed and may decrease accuracy. Time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta a velocidade da simulação e pode diminuir a precisão. Intervalo de tempo: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Decreases simulation speed and may increase accuracy. Current time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminui a velocidade da simulação e pode aumentar a precisão. Intervalo de tempo atual: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed, but may decrease accuracy. Current time interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta a velocidade da simulação, mas pode diminuir a precisão. Intervalo de tempo atual: %1</translation>
     </message>
     <message>
         <location filename="../src/app/simulation/SimulationControls.h" line="+17"/>
         <source>Zoom limit has been reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>O limite de zoom foi atingido!</translation>
     </message>
 </context>
 <context>
@@ -1262,212 +1262,212 @@
     <message>
         <location filename="../src/files/AtomicFile.cpp" line="+68"/>
         <source>cannot read the link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler o link simbólico: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>cannot follow the link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível seguir o link simbólico: %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>the file is write-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo está protegido contra gravação</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>cannot create a file in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar um arquivo na pasta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>cannot write</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot flush to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar os dados no disco</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot close</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível fechar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot replace the file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível substituir o arquivo</translation>
     </message>
     <message>
         <location filename="../src/files/OpenSave.cpp" line="+49"/>
         <source>The file %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 está danificado: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../src/files/SimxReader.cpp" line="+271"/>
         <source>The file %1 is not a valid simulation file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não é um arquivo de simulação válido: %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>a text is longer than its field.</source>
-        <translation type="unfinished"></translation>
+        <translation>um texto é mais longo que o seu campo.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>the %1 &quot;%2&quot; is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1 &quot;%2&quot; não é um número válido.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the %1 &quot;%2&quot; is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1 &quot;%2&quot; é grande demais.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 is not a simulation file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não é um arquivo de simulação: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>é curto demais.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it claims %1 bodies, but holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>indica %1 corpos, mas contém no máximo %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>its gravitational constant is not a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>a sua constante gravitacional não é um número finito.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>scale</source>
-        <translation type="unfinished"></translation>
+        <translation>escala</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>camera distance</source>
-        <translation type="unfinished"></translation>
+        <translation>distância da câmera</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../src/files/SimxReader.cpp" line="+2"/>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não pode ser lido: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../src/files/OpenSaveJSON.cpp" line="+143"/>
         <source>The file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não pode ser aberto.</translation>
     </message>
     <message>
         <location filename="../src/files/OpenSaveJSON.cpp" line="-46"/>
         <source>The file %1 could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o arquivo %1: %2.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>The file %1 is too large to be a simulation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 é grande demais para ser um arquivo de simulação.</translation>
     </message>
     <message>
         <location filename="../src/files/SimulationFile.cpp" line="+35"/>
         <source>Wrong file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de arquivo incorreto.</translation>
     </message>
     <message>
         <location filename="../src/files/SimxReader.cpp" line="-225"/>
         <location line="+101"/>
         <source>the member &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o membro &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="-96"/>
         <source>the member &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>o membro &quot;%1&quot; não é um texto.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>um número válido</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>a number of single precision</source>
-        <translation type="unfinished"></translation>
+        <translation>um número de precisão simples</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true ou false</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+4"/>
         <source>a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>um número inteiro</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>uma cor</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the value %1 of &quot;%2&quot; is not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>o valor %1 de &quot;%2&quot; não é %3.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the member &quot;%1&quot; is not an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>o membro &quot;%1&quot; não é uma lista.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the array &quot;%1&quot; is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista &quot;%1&quot; está vazia.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the first element of &quot;%1&quot; is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>o primeiro elemento de &quot;%1&quot; não é um objeto.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it holds %1 bodies; at most %2 can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>contém %1 corpos; no máximo %2 podem ser abertos.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>an element of &quot;CelObjData&quot; is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>um elemento de &quot;CelObjData&quot; não é um objeto.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>%1 The second viewport does not turn with the primary.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 A segunda vista não gira com o primário.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>its text nests deeper than any simulation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>o seu texto tem mais níveis aninhados do que qualquer arquivo de simulação.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its text is not a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>o seu texto não é um objeto JSON.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The file %1 opens, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 é aberto, mas %2</translation>
     </message>
 </context>
 <context>
@@ -1475,17 +1475,17 @@
     <message>
         <location filename="../src/app/smallwindows/FormAbout.cpp" line="+44"/>
         <source>ver. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versão %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>About Zentavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Zentavo</translation>
     </message>
 </context>
 <context>
@@ -1493,7 +1493,7 @@
     <message>
         <location filename="../src/app/window/TForm1.cpp" line="+73"/>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulação</translation>
     </message>
 </context>
 <context>
@@ -1501,23 +1501,24 @@
     <message>
         <location filename="../src/app/smallwindows/UBatteryWarning.cpp" line="+17"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não exibir novamente</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It seems like your computer is running on battery power only.
 This may slow down the calculations and graphics in the simulations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que o seu computador está funcionando só com a bateria.
+Isso pode deixar mais lentos os cálculos e os gráficos das simulações.</translation>
     </message>
 </context>
 <context>
@@ -1525,12 +1526,12 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/smallwindows/FormChooseBg.cpp" line="+25"/>
         <source>Choose background</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher fundo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Star field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de estrelas %1</translation>
     </message>
 </context>
 <context>
@@ -1538,27 +1539,27 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/dialogs/ChangeVelocities.cpp" line="+40"/>
         <source>Change velocities</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar velocidades</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Update velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar velocidade</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reject all changes in velocities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar todas as alterações das velocidades.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Update velocity of %1 with respect to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar a velocidade de %1 em relação a %2</translation>
     </message>
 </context>
 <context>
@@ -1566,22 +1567,22 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/secondvp/TFormSecondVP.cpp" line="+62"/>
         <source>Central body: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpo central: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Center of mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de massa</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
 </context>
 <context>
@@ -1589,42 +1590,42 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/update/FormWebUpdate.cpp" line="-183"/>
         <source>Download and install new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar e instalar a nova versão</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>A new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova versão está disponível.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What is new</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>0 kB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 kB/s</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>%1 kB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB/s</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1632,17 +1633,17 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/activities/FormHelp.cpp" line="+44"/>
         <source>Help for Zentavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Zentavo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Could not find the help file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar o arquivo de ajuda.</translation>
     </message>
 </context>
 <context>
@@ -1650,7 +1651,7 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/input/InputGrid.cpp" line="+123"/>
         <source>Central body, row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpo central, linha %1</translation>
     </message>
 </context>
 <context>
@@ -1658,142 +1659,142 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/dialogs/FormOptions.cpp" line="+110"/>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções avançadas</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Check for which bodies periodic positions should be drawn. Menu item Show Periodic Positions must be checked first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque os corpos cujas posições periódicas devem ser desenhadas. Antes, marque o item de menu Exibir → Posições periódicas.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>%1, picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, imagem</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1, periodic positions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, posições periódicas</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Connecting Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas de ligação</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw lines from the periodic positions to the center of mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar linhas das posições periódicas até o centro de massa.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time between drawing (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo entre marcações (s)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time between each drawing of periodic positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo entre duas marcações das posições periódicas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Periodic positions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posições periódicas:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Periodic Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posições periódicas</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Scale Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção de escala</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Change this if acceleration and velocity arrows are too long or too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altere este valor se as setas de aceleração e de velocidade estiverem longas ou curtas demais.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Arrows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Setas:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Setas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Change value of the gravitational constant G. Correct value is 6.67E-11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altere o valor da constante gravitacional G. O valor correto é 6,67E-11.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gravitational constant G:</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante gravitacional G:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Integrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrador</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Standard (first order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão (primeira ordem)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High accuracy (fourth order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta precisão (quarta ordem)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>How the motion is computed. High accuracy keeps the energy of eccentric orbits and retraces the path exactly when the orbits are reversed; each step takes about four times as long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o movimento é calculado. A alta precisão conserva a energia das órbitas excêntricas e refaz exatamente o caminho quando as órbitas são invertidas; cada passo leva cerca de quatro vezes mais tempo.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Gravitational Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo gravitacional</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Field Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas de campo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw field lines if  Field is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar linhas de campo se Campo estiver marcado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equipotentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipotenciais</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw equipotential lines if Field is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar linhas equipotenciais se Campo estiver marcado.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1801,7 +1802,7 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/window/ControlPanel.cpp" line="+38"/>
         <source>Simulated time since start of simulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo simulado desde o início da simulação.</translation>
     </message>
 </context>
 <context>
@@ -1809,27 +1810,27 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/update/UpdateCheck.cpp" line="+43"/>
         <source>Could not download information about new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar as informações sobre a nova versão.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>An error occurred when contacting server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro ao contatar o servidor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to contact server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível contatar o servidor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma versão nova disponível.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Contacting server. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatando o servidor. Aguarde...</translation>
     </message>
 </context>
 <context>
@@ -1837,32 +1838,32 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/core/ViewDescription.cpp" line="+35"/>
         <source>Time: %1. %2 body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: %1. %2 corpo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time: %1. %2 bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: %1. %2 corpos.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the centre</source>
-        <translation type="unfinished"></translation>
+        <translation>o centro</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2 km from %3, speed %4 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 km até %3, velocidade %4 m/s.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulação parada.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 and %2 have collided. Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 colidiram. Simulação parada.</translation>
     </message>
 </context>
 <context>
@@ -1870,18 +1871,18 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/speech/ViewDescriptionControl.cpp" line="+16"/>
         <source>Simulation view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista da simulação</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+7"/>
         <source>No simulation prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma simulação preparada.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em execução.</translation>
     </message>
 </context>
 <context>
@@ -1889,17 +1890,17 @@ This may slow down the calculations and graphics in the simulations.</source>
     <message>
         <location filename="../src/app/simulation/ViewDrag.cpp" line="+52"/>
         <source>The parameter grid no longer holds the bodies on view: press OK in the parameters page before dragging.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de parâmetros já não contém os corpos que estão na vista: clique em OK no painel de parâmetros antes de arrastar.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The view is centred on %1, so it stays where it is: drag another body, or centre the view elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>A vista está centrada em %1, que por isso não sai do lugar: arraste outro corpo ou centralize a vista em outro ponto.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>At this angle the plane %1 moves in is seen edge-on: turn the view to a smaller angle to drag it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste ângulo, o plano em que %1 se move é visto de lado: gire a vista para um ângulo menor para poder arrastá-lo.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "core/TimeUnits.h"
 #include "core/WriteRoutines.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -13,22 +14,24 @@ namespace {
 std::string cell(const std::string &text, size_t width) { return PaddedToWidth(text, width) + " "; }
 
 // Widths of the name, primary, a, e, T, q, Q and i columns: a FormatNumber text takes up to 9 characters,
-// 8 where it cannot be negative (e, T, q, Q, i; "0.000460"), and the period 2 more for its unit.
+// 8 where it cannot be negative (e, T, q, Q, i; "0.000460"), and the period 2 more for its unit. A caption
+// longer than its column (a translated "about") widens the column in every line.
 constexpr std::array<size_t, 8> Widths{6, 6, 9, 8, 10, 9, 9, 8};
 
 class PanelRow {
 public:
     PanelRow(NumberLocale locale, const OrbitPanelTexts &texts, bool timeInSeconds)
-        : m_locale(locale), m_texts(texts), m_timeInSeconds(timeInSeconds) {}
+        : m_locale(locale), m_texts(texts), m_timeInSeconds(timeInSeconds)
+    {
+        for (size_t k = 0; k < Widths.size(); ++k)
+            m_widths[k] = std::max(Widths[k], CharacterCount(*captionWords()[k]));
+    }
 
     std::string captions() const
     {
-        const std::array<const std::string *, 8> words{&empty, &m_texts.about, &m_texts.semiMajorAxis,
-                                                      &m_texts.eccentricity, &m_texts.period, &m_texts.periapsis,
-                                                      &m_texts.apoapsis, &m_texts.inclination};
         std::string line;
-        for (size_t k = 0; k < words.size(); ++k)
-            line += cell(*words[k], Widths[k]);
+        for (size_t k = 0; k < m_widths.size(); ++k)
+            line += cell(*captionWords()[k], m_widths[k]);
         return line.substr(0, line.find_last_not_of(' ') + 1);
     }
 
@@ -41,13 +44,18 @@ public:
             number(e.inclination)};
         std::string line;
         for (size_t k = 0; k < texts.size(); ++k)
-            line += cell(texts[k], Widths[k]);
+            line += cell(texts[k], m_widths[k]);
         return line + (!hasPrimary ? NoValueText : e.bound ? m_texts.bound : m_texts.escaping);
     }
 
     std::string number(std::optional<double> x) const { return x ? FormatNumber(*x, m_locale) : NoValueText; }
 
 private:
+    std::array<const std::string *, 8> captionWords() const
+    {
+        return {&empty, &m_texts.about, &m_texts.semiMajorAxis, &m_texts.eccentricity, &m_texts.period,
+                &m_texts.periapsis, &m_texts.apoapsis, &m_texts.inclination};
+    }
     std::string km(std::optional<double> metres) const
     {
         return metres ? FormatNumber(*metres / 1000.0, m_locale) : NoValueText;
@@ -66,6 +74,7 @@ private:
     NumberLocale m_locale;
     const OrbitPanelTexts &m_texts;
     bool m_timeInSeconds;
+    std::array<size_t, 8> m_widths{};
 };
 
 } // namespace

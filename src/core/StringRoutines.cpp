@@ -151,10 +151,16 @@ std::string FloatToDisplayStr(double x, NumberLocale locale)
     return ScientificText(x, 1, true, locale.decimalSeparator);
 }
 
-std::string PaddedToWidth(const std::string &text, size_t width)
+size_t CharacterCount(const std::string &text)
 {
     size_t characters = 0;
     for (char c : text)
         characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return characters;
+}
+
+std::string PaddedToWidth(const std::string &text, size_t width)
+{
+    const size_t characters = CharacterCount(text);
     return text + std::string(characters < width ? width - characters : 0, ' ');
 }

@@ -22,4 +22,6 @@ std::string FloatToDisplayStr(double x, NumberLocale locale);
 
 // text followed by spaces up to width characters (characters of UTF-8, not bytes), for the fixed-width
 // readouts; a longer text is kept whole.
+// The characters of a UTF-8 text (not its bytes).
+size_t CharacterCount(const std::string &text);
 std::string PaddedToWidth(const std::string &text, size_t width);

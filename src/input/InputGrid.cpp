@@ -84,13 +84,19 @@ NumberLocale systemNumberLocale()
     return QLocale().decimalPoint() == QStringLiteral(",") ? NumberLocale::comma() : NumberLocale::point();
 }
 
-// An exclusive radio button cannot be unchecked directly.
+// The checked button of an exclusive group, or an auto-exclusive one, cannot be unchecked directly.
 void uncheckRadio(QRadioButton *button)
 {
+    QButtonGroup *group = button->group();
+    const bool exclusive = group && group->exclusive();
     const bool autoExclusive = button->autoExclusive();
+    if (group)
+        group->setExclusive(false);
     button->setAutoExclusive(false);
     button->setChecked(false);
     button->setAutoExclusive(autoExclusive);
+    if (group)
+        group->setExclusive(exclusive);
 }
 
 // A cell that tells a screen reader its body and column (see SpokenCellText); the text follows the row's

@@ -3,6 +3,7 @@
 #include "core/ColourContrast.h"
 #include "core/DecimalText.h"
 #include "core/TimeUnits.h"
+#include "core/UserText.h"
 #include "render/DrawingScene.h"
 #include "render/GradientCircle.h"
 #include "render/ProgramData.h"
@@ -71,7 +72,7 @@ std::string TimeText(double DisplayedTime, bool TimeFormatSeconds, NumberLocale 
     const double years = std::trunc(q);
     const double days = (q - years) * 365.25;
     const std::string yearText = std::fabs(years) < 1e7 ? FixedText(years, 0, sep) : shortScientific(years, 7, 1, sep);
-    return yearText + " y " + FixedText(days, 1, sep) + " d";
+    return WithArguments(UserText("TimeDisplay", "%1 y %2 d"), {yearText, FixedText(days, 1, sep)});
 }
 
 TViewport2D::TViewport2D(Kind kind, float width, float height, float formScale)

@@ -48,7 +48,7 @@ QString roleName(QAccessible::Role role)
 
 QString describe(QAccessibleInterface *item)
 {
-    QString path;
+    QString path = item->object() ? QString() : item->text(QAccessible::Name);
     for (QAccessibleInterface *at = item; at; at = at->parent()) {
         QObject *object = at->object();
         const QString part = object && !object->objectName().isEmpty() ? object->objectName()
@@ -89,6 +89,12 @@ QStringList AccessibleNameFaults(QWidget &window)
         const QAccessible::Role role = item->role();
         if (!isControl(role))
             return;
+        // A control a screen reader is told is there must be on the screen (a menu's entries are while it is
+        // open).
+        const bool entry = qobject_cast<QAction *>(item->object());
+        const auto *widget = item->object() && item->object()->isWidgetType() ? static_cast<QWidget *>(item->object()) : nullptr;
+        if (!entry && ((widget && !widget->isVisible()) || item->rect().isEmpty()))
+            faults << QStringLiteral("not on screen but not told invisible: ") + describe(item);
         const QString name = item->text(QAccessible::Name).trimmed();
         if (name.isEmpty()) {
             faults << QStringLiteral("no name: ") + describe(item);

@@ -231,6 +231,10 @@ TEST_F(MainWindowTest, CenterOfWindowStaysCheckedWhenClickedAgain)
     EXPECT_TRUE(centerOfWindow->isChecked());
     grid().centralBodyButton(1)->click();
     EXPECT_FALSE(centerOfWindow->isChecked());
+    // Clicked again, the centre of the window is the centre again: the grid's mark goes.
+    centerOfWindow->click();
+    EXPECT_TRUE(centerOfWindow->isChecked());
+    EXPECT_FALSE(grid().centralBodyButton(1)->isChecked());
     simulationPage().drawer()->setCenterOfWindow(true);
     EXPECT_TRUE(centerOfWindow->isChecked());
     simulationPage().drawer()->setCenterOfWindow(false);

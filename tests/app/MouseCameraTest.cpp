@@ -43,12 +43,32 @@ TEST_F(MouseCameraTest, PanningByTheMouseMovesTheOriginWithIt)
     EXPECT_FLOAT_EQ(state.collection().OrFrac.X, 0.5f);
 }
 
-TEST(KeepInside, APanelStaysWhollyInsideTheView)
+// A panel over the view goes where it is wanted if that is clear, else to the nearest clear place inside the
+// view, else nowhere. The taken panels are a control panel wider than a small view and a pan gadget below.
+TEST(ClearPlace, APanelGoesToTheNearestPlaceInsideTheViewThatCoversNoOther)
 {
     const QRect view(0, 0, 800, 600);
-    EXPECT_EQ(KeepInside({100, 50}, {230, 200}, view), QPoint(100, 50));
-    EXPECT_EQ(KeepInside({700, 50}, {230, 200}, view), QPoint(570, 50));
-    EXPECT_EQ(KeepInside({-40, 550}, {230, 200}, view), QPoint(0, 400));
-    EXPECT_EQ(KeepInside({300, 300}, {900, 700}, view), QPoint(0, 0));  // larger than the view
-    EXPECT_EQ(KeepInside({10, 10}, {230, 200}, QRect(25, 0, 775, 600)), QPoint(25, 10));
+    const QRect small(25, 0, 175, 130);  // a 200 px page less the drawer strip
+    const std::vector<QRect> panels{QRect(20, 20, 300, 60), QRect(125, 100, 90, 90)};
+    struct Case {
+        QPoint wanted;
+        QSize panel;
+        QRect area;
+        std::vector<QRect> taken;
+        std::optional<QPoint> expected;
+    };
+    const Case cases[] = {
+        {{100, 50}, {230, 200}, view, {}, QPoint(100, 50)},
+        {{700, 50}, {230, 200}, view, {}, QPoint(570, 50)},                // kept inside
+        {{-40, 550}, {230, 200}, view, {}, QPoint(0, 400)},
+        {{10, 10}, {230, 200}, QRect(25, 0, 775, 600), {}, QPoint(25, 10)},  // right of the strip
+        {{300, 300}, {900, 700}, view, {}, std::nullopt},                  // larger than the view
+        {{100, 30}, {100, 40}, view, {panels[0]}, QPoint(100, 80)},        // just below the panel it would cover
+        {{500, 10}, {230, 40}, view, {panels[0]}, QPoint(500, 10)},        // clear where it is
+        {{40, 10}, {130, 30}, small, panels, std::nullopt},                // no gap high or wide enough
+        {{40, 10}, {130, 20}, small, panels, QPoint(40, 0)},               // folded, it fits above them
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ClearPlace(c.wanted, c.panel, c.area, c.taken), c.expected)
+            << c.wanted.x() << "," << c.wanted.y() << " " << c.panel.width() << "x" << c.panel.height();
 }

@@ -7,11 +7,13 @@
 #include "app/simulation/RunControl.h"
 #include "app/viewtools/DragOverlay.h"
 #include "app/widgets/ViewportWidget.h"
+#include "app/themes/TextSize.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
 #include "app/window/OrbitReadout.h"
 #include "app/window/ParametersDrawer.h"
 #include "app/window/ReadoutTitle.h"
+#include "app/window/SimulationPage.h"
 #include "render/ViewPicking.h"
 
 #include <QAction>
@@ -238,7 +240,7 @@ TEST_F(ViewHandsTest, TheReadoutFoldsAndMovesInsideTheView)
     ASSERT_TRUE(readout.isVisible());
     const int unfolded = readout.height();
     QTest::mouseClick(&title, Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(readout.height(), OrbitReadout::TitleHeight);
+    EXPECT_EQ(readout.height(), readout.titleHeight());
     EXPECT_TRUE(title.isVisible());
     QTest::mouseClick(&title, Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_EQ(readout.height(), unfolded);
@@ -262,6 +264,75 @@ TEST_F(ViewHandsTest, TheReadoutFoldsAndMovesInsideTheView)
     QCoreApplication::processEvents();
     EXPECT_TRUE(simulationPage().rect().contains(readout.geometry()));
     EXPECT_EQ(title.pos(), readout.pos());
+}
+
+// The readout's title line is as high as its letters at every text size, and the readout's lines begin
+// below it.
+TEST_F(ViewHandsTest, TheReadoutTitleFitsItsLettersAtEveryTextSize)
+{
+    openAndPrepareExample();
+    OrbitReadout &readout = *simulationPage().readout();
+    ReadoutTitle &title = *simulationPage().readoutTitle();
+    for (int percent : {100, 150, 200}) {
+        ApplyTextSize(percent);
+        QCoreApplication::processEvents();
+        EXPECT_GE(title.height(), title.sizeHint().height()) << percent << " %";
+        EXPECT_GE(readout.viewport()->y(), title.height()) << percent << " %";
+        EXPECT_EQ(title.geometry().topLeft(), readout.pos()) << percent << " %";
+    }
+    ApplyTextSize(NormalTextSize);
+}
+
+// The panels over the view never lie over each other, however little room a small window at a large text
+// size leaves them: the time display and the readout give way (the readout folded to its title, or hidden)
+// and come back where they were when the room does. (The drawer's strip lies under the control panel by
+// design, and the readout's title over the readout's top.)
+TEST_F(ViewHandsTest, ThePanelsOverTheViewLeaveEachOtherRoomInASmallWindowAtALargeTextSize)
+{
+    openAndPrepareExample();
+    SimulationPage &page = simulationPage();
+    window->menus().MnOrbitElements->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page.orbitElementsPanel()->isVisible());
+    const std::pair<const char *, QWidget *> overlays[] = {
+        {"control panel", page.controlPanel()}, {"pan gadget", page.panGadget()}, {"time", page.timeDisplay()},
+        {"readout", page.readout()}, {"orbit elements", page.orbitElementsPanel()}};
+    const auto shown = [&] {
+        std::vector<QRect> places;
+        for (const auto &[name, overlay] : overlays)
+            places.push_back(overlay->isVisible() ? overlay->geometry() : QRect());
+        return places;
+    };
+    const auto expectApart = [&](const char *where) {
+        const std::vector<QRect> places = shown();
+        for (size_t i = 0; i < places.size(); ++i)
+            for (size_t j = i + 1; j < places.size(); ++j)
+                EXPECT_FALSE(places[i].intersects(places[j]))
+                    << overlays[i].first << " and " << overlays[j].first << " overlap " << where;
+        if (page.readout()->isVisible())
+            EXPECT_TRUE(page.readout()->geometry().contains(page.readoutTitle()->geometry())) << where;
+    };
+
+    const std::vector<QRect> large = shown();
+    expectApart("at 1600 x 900");
+    const QWidget &time = *page.timeDisplay();
+    EXPECT_EQ(page.readout()->pos(), QPoint(page.width() - 50 - page.readout()->width(), 10 + time.height() + 10));
+    EXPECT_EQ(time.y(), 10);
+
+    ApplyTextSize(150);
+    window->resize(200, 200);
+    QCoreApplication::processEvents();
+    expectApart("at 200 x 200 and 150 %");
+    EXPECT_TRUE(page.controlPanel()->isVisible());
+
+    ApplyTextSize(NormalTextSize);
+    window->resize(1600, 900);
+    QCoreApplication::processEvents();
+    // The Orbit Elements panel keeps to the page's bottom, which the round of text sizes may have moved.
+    std::vector<QRect> back = shown();
+    EXPECT_EQ(back.back().size(), large.back().size());
+    back.pop_back();
+    EXPECT_EQ(back, std::vector<QRect>(large.begin(), large.end() - 1)) << "all back where they were";
 }
 
 // "Names" and "Marks as Dots" switch the main view's drawing at once; "Clear Trails" wipes what a run drew

@@ -213,11 +213,11 @@ TEST(PrimaryOf, NearestHeavierBodyBoundToItOrTheHeaviestOneEscapedFrom)
 }
 
 std::vector<std::string> panelOf(const std::vector<TCelObj2D> &bodies, bool seconds,
-                                 std::optional<double> energyError = 1.5e-9)
+                                 std::optional<double> energyError = 1.5e-9, const OrbitPanelTexts &texts = {})
 {
     std::vector<OrbitElements> elements;
     FindOrbitElements(bodies, G, elements);
-    return OrbitElementsLines(bodies, elements, seconds, energyError, NumberLocale::point());
+    return OrbitElementsLines(bodies, elements, seconds, energyError, NumberLocale::point(), texts);
 }
 
 size_t characterColumn(const std::string &line, const std::string &text)
@@ -244,12 +244,20 @@ TEST(OrbitElementsLines, OneAlignedLinePerBodyAndTheEnergyErrorLast)
         ++dashes;
     EXPECT_EQ(dashes, 8u) << lines[2];
     // Every column starts at the character where its caption does, after a space, in every line; also where
-    // e and i take their longest texts (0.000460, 0.000561: eight characters).
+    // e and i take their longest texts (0.000460, 0.000561: eight characters), and where a translated caption
+    // is longer than its column.
     std::vector<TCelObj2D> longest = sunEarthMoon();
     longest[1].v = longest[1].v * 1.00023;
     longest[2].v.Z = 0.01;
-    for (const auto &shown : {lines, panelOf(longest, false)})
-        for (const char *caption : {"about", "a (km)", "e ", "T ", "q (km)", "Q (km)", "i (deg)"}) {
+    OrbitPanelTexts translated;
+    translated.about = "autour du";
+    translated.inclination = "i (grados)";
+    const std::vector<const char *> english{"about", "a (km)", "e ", "T ", "q (km)", "Q (km)", "i (deg)"};
+    const std::vector<const char *> mixed{"autour du", "a (km)", "e ", "T ", "q (km)", "Q (km)", "i (grados)"};
+    const std::pair<std::vector<std::string>, std::vector<const char *>> panels[] = {
+        {lines, english}, {panelOf(longest, false), english}, {panelOf(longest, false, 1.5e-9, translated), mixed}};
+    for (const auto &[shown, captions] : panels)
+        for (const char *caption : captions) {
             const size_t column = characterColumn(shown[1], caption);
             ASSERT_NE(column, std::string::npos) << caption;
             for (size_t row = 2; row < 5; ++row) {

@@ -3,6 +3,8 @@
 #include "render/DrawingScene.h"
 #include "render/DrawtoScreen.h"
 
+#include "core/UserText.h"
+
 #include <QPainter>
 
 namespace {
@@ -93,6 +95,17 @@ TEST(TimeText, SecondsAndYearsForms)
         EXPECT_EQ(TimeText(c.seconds, c.inSeconds, NumberLocale::point()), c.text) << c.seconds;
     EXPECT_EQ(TimeText(2.5e9, true, NumberLocale::comma()), "2,5E009 s");
     EXPECT_EQ(TimeText(4e7, false, NumberLocale::comma()), "1 y 97,7 d");
+}
+
+// The unit letters are the language's ("0 a 27,3 j"), the numbers in their places.
+TEST(TimeText, YearsAndDaysInTheUsersLanguage)
+{
+    InstallTextTranslator([](const char *, const char *source) {
+        return std::string(source) == "%1 y %2 d" ? "%1 a %2 j" : source;
+    });
+    EXPECT_EQ(TimeText(4e7, false, NumberLocale::comma()), "1 a 97,7 j");
+    EXPECT_EQ(TimeText(86400, true, NumberLocale::comma()), "86400 s");
+    InstallTextTranslator({});
 }
 
 TEST_F(TViewport2DTest, BodyPictureIsTheNamedFileExactlyAsEntered)

@@ -1,5 +1,7 @@
 #include "app/widgets/ComboBoxSpeech.h"
 
+#include "app/widgets/AccessibleFactory.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -42,19 +44,6 @@ private:
     QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
 };
 
-QAccessibleInterface *namedComboBoxes(const QString &className, QObject *object)
-{
-    if (className != QLatin1String("QComboBox") || !object || !object->isWidgetType())
-        return nullptr;
-    return new NamedComboBox(static_cast<QComboBox *>(object));
-}
-
 } // namespace
 
-ComboBoxSpeech::ComboBoxSpeech()
-{
-    // The last factory installed is asked first: this one must come after the one each new QApplication
-    // installs for Qt's own widgets.
-    QAccessible::removeFactory(namedComboBoxes);
-    QAccessible::installFactory(namedComboBoxes);
-}
+ComboBoxSpeech::ComboBoxSpeech() { InstallAccessibleInterface<QComboBox, NamedComboBox>(); }

@@ -8,8 +8,8 @@ OrbitReadout::OrbitReadout(QWidget *parent)
     : ReadoutPlate(QStringLiteral("Memo1"), parent)
 {
     setAccessibleName(tr("Orbit data"));
-    setViewportMargins(0, TitleHeight, 0, 0);
-    resize(PanelWidth, 113 + TitleHeight);
+    setViewportMargins(0, m_titleHeight, 0, 0);
+    resize(PanelWidth, 113 + m_titleHeight);
 }
 
 void OrbitReadout::showLines(const std::vector<std::string> &lines, int viewportHeight)
@@ -27,21 +27,43 @@ void OrbitReadout::fitInto(int viewportHeight)
     fitHeight();
 }
 
+void OrbitReadout::setTitleHeight(int wanted)
+{
+    const int titleHeight = std::max(MinimumTitleHeight, wanted);
+    if (titleHeight == m_titleHeight)
+        return;
+    const int grown = titleHeight - m_titleHeight;
+    m_titleHeight = titleHeight;
+    setViewportMargins(0, m_titleHeight, 0, 0);
+    // Before its first lines it keeps the room it was made with below the title.
+    if (m_viewportHeight > 0)
+        fitHeight();
+    else
+        resize(width(), height() + grown);
+}
+
 void OrbitReadout::setFolded(bool folded)
 {
     m_folded = folded;
     fitHeight();
 }
 
+void OrbitReadout::setRoom(int height)
+{
+    m_room = height;
+    fitHeight();
+}
+
 // The title line above the text; the text's height, as the readout always had it, ends 10 pixels above the
 // view's bottom.
+int OrbitReadout::unfoldedHeightAt(int top) const
+{
+    const float textHeight = float(QFontMetrics(font()).lineSpacing() * m_lineCount);
+    const float height = OrbitDataPanelHeight(textHeight, float(m_viewportHeight - m_titleHeight), float(top));
+    return m_titleHeight + std::max(20, int(height));
+}
+
 void OrbitReadout::fitHeight()
 {
-    if (m_folded) {
-        resize(width(), TitleHeight);
-        return;
-    }
-    const float textHeight = float(QFontMetrics(font()).lineSpacing() * m_lineCount);
-    const float height = OrbitDataPanelHeight(textHeight, float(m_viewportHeight - TitleHeight), float(y()));
-    resize(width(), TitleHeight + std::max(20, int(height)));
+    resize(width(), showsFolded() ? m_titleHeight : std::min(m_room, unfoldedHeightAt(y())));
 }

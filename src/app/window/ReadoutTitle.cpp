@@ -17,6 +17,20 @@ ReadoutTitle::ReadoutTitle(OrbitReadout &readout)
     setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(255, 255, 255, 40); padding-left: 6px;"
                                  " border-top-left-radius: 4px; border-top-right-radius: 4px; }"));
     readout.installEventFilter(this);
+    fitLetters();
+}
+
+void ReadoutTitle::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitLetters();
+}
+
+// The readout leaves room for the letters at the text size of the moment, with the padding around them.
+void ReadoutTitle::fitLetters()
+{
+    m_readout.setTitleHeight(fontMetrics().height() + 4);
     follow();
 }
 
@@ -37,8 +51,8 @@ bool ReadoutTitle::eventFilter(QObject *, QEvent *event)
 
 void ReadoutTitle::follow()
 {
-    setText((m_readout.folded() ? QStringLiteral("\u25B8 ") : QStringLiteral("\u25BE ")) + tr("Readout"));
-    setGeometry(m_readout.x(), m_readout.y(), m_readout.width(), OrbitReadout::TitleHeight);
+    setText((m_readout.showsFolded() ? QStringLiteral("\u25B8 ") : QStringLiteral("\u25BE ")) + tr("Readout"));
+    setGeometry(m_readout.x(), m_readout.y(), m_readout.width(), m_readout.titleHeight());
     setVisible(m_readout.isVisible());
     raise();
 }

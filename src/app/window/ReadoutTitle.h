@@ -20,12 +20,14 @@ signals:
     void dragged(QPoint readoutTopLeft);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void fitLetters();
     void follow();
 
     OrbitReadout &m_readout;

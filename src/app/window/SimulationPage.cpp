@@ -13,8 +13,10 @@
 #include <QApplication>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
+#include <limits>
 
 SimulationPage::SimulationPage(TViewport2D &viewport, MainMenus &menus, NumberLocale locale, QWidget *parent)
     : QWidget(parent)
@@ -99,8 +101,21 @@ void SimulationPage::focusDrawerButton() { m_strip.button->setFocus(); }
 
 void SimulationPage::resetTime()
 {
+    m_timeWanted = false;
     m_time->hide();
     m_time->setText(QStringLiteral("0"));
+}
+
+void SimulationPage::showTime(bool wanted)
+{
+    m_timeWanted = wanted;
+    placeReadout();
+}
+
+void SimulationPage::showReadout(bool wanted)
+{
+    m_readoutWanted = wanted;
+    placeReadout();
 }
 
 void SimulationPage::placeDrawer()
@@ -111,21 +126,57 @@ void SimulationPage::placeDrawer()
 
 void SimulationPage::placeReadout()
 {
+    if (m_placing)
+        return;
+    const QScopedValueRollback<bool> placing(m_placing, true);
     m_time->adjustSize();
+    const QRect area = rect().adjusted(DrawerStrip::Width, 0, 0, 0);
+    std::vector<QRect> taken;
+    for (const QWidget *overlay : {static_cast<QWidget *>(m_controls), static_cast<QWidget *>(m_pan)})
+        if (overlay->isVisibleTo(this))
+            taken.push_back(overlay->geometry());
     const int right = width() - 50;
     const QPoint usual(std::max(0, right - m_readout->width()), 10 + m_time->height() + 10);
     const int centre = usual.x() + m_readout->width() / 2 + 9;
-    m_time->move(std::max(0, centre - m_time->width() / 2), 10);
+    if (const std::optional<QRect> time = placeTime(QPoint(std::max(0, centre - m_time->width() / 2), 10), area, taken))
+        taken.push_back(*time);
     // A readout the user moved keeps its place, inside the view however the view changes.
-    if (!m_readoutPlace) {
-        m_readout->move(usual);
-    } else {
-        const QRect area = rect().adjusted(DrawerStrip::Width, 0, 0, 0);
-        m_readout->move(KeepInside(*m_readoutPlace, m_readout->size(), area));
-        // A readout taller than the view's room below it ends above the view's bottom, as it always does.
-        m_readout->fitInto(height());
-    }
+    placeReadoutClear(m_readoutPlace.value_or(usual), area, taken);
     placeOrbitElements();
+}
+
+std::optional<QRect> SimulationPage::placeTime(QPoint usual, QRect area, const std::vector<QRect> &taken)
+{
+    const std::optional<QPoint> at = m_timeWanted ? ClearPlace(usual, m_time->size(), area, taken) : std::nullopt;
+    if (at)
+        m_time->move(*at);
+    m_time->setVisible(at.has_value());
+    return at ? std::optional<QRect>(m_time->geometry()) : std::nullopt;
+}
+
+void SimulationPage::placeReadoutClear(QPoint wanted, QRect area, const std::vector<QRect> &taken)
+{
+    OrbitReadout &readout = *m_readout;
+    if (!m_readoutWanted) {
+        readout.move(wanted);
+        readout.hide();
+        return;
+    }
+    // A readout taller than the view's room below it ends above the view's bottom, as it always does.
+    readout.fitInto(height());
+    const QSize unfolded(readout.width(), readout.unfoldedHeightAt(wanted.y()));
+    const QSize folded(readout.width(), readout.titleHeight());
+    std::optional<QPoint> at = readout.folded() ? std::nullopt : ClearPlace(wanted, unfolded, area, taken);
+    int room = readout.folded() ? std::numeric_limits<int>::max() : unfolded.height();
+    if (!at) {
+        at = ClearPlace(wanted, folded, area, taken);
+        room = readout.folded() ? room : folded.height();
+    }
+    if (at) {
+        readout.move(*at);
+        readout.setRoom(room);
+    }
+    readout.setVisible(at.has_value());
 }
 
 void SimulationPage::placeOrbitElements()
@@ -148,6 +199,9 @@ bool SimulationPage::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     const bool moved = type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show || type == QEvent::Hide;
+    // New lines change the readout's size and it may need other room.
+    if (watched == m_readout && type == QEvent::Resize)
+        placeReadout();
     if (moved && (watched == m_orbitElements || watched == m_readout))
         placeOrbitElements();
     return QWidget::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class ControlPanel;
 class MainMenus;
@@ -50,9 +51,17 @@ public:
     void focusDrawerButton();
     // New and Open: the time display hidden, back at "0".
     void resetTime();
+    // Whether the time display and the readout are wanted (the "Time" entry; orbit data to show). A wanted
+    // one shows where it finds room (see placeReadout).
+    void showTime(bool wanted);
+    void showReadout(bool wanted);
+    bool readoutWanted() const { return m_readoutWanted; }
     // Puts the readout 50 from the view's right edge and the time display centred over that place; a
-    // readout the user has dragged elsewhere stays there, kept inside the view. The Orbit Elements panel
-    // goes where it covers neither.
+    // readout the user has dragged elsewhere stays there, kept inside the view. Neither lies over the control
+    // panel, the pan gadget or the other: each goes to the nearest place clear of them, the readout folded
+    // to its title where there is no room for more, and hides where there is no room at all (a small window
+    // at a large text size); it comes back when the room does. The Orbit Elements panel goes where it
+    // covers neither.
     void placeReadout();
 
 signals:
@@ -65,6 +74,9 @@ protected:
 
 private:
     void placeDrawer();
+    // Each returns where it went, or nothing when it is hidden.
+    std::optional<QRect> placeTime(QPoint usual, QRect area, const std::vector<QRect> &taken);
+    void placeReadoutClear(QPoint wanted, QRect area, const std::vector<QRect> &taken);
     // In the lower left corner, above the view's bottom and below the pan gadget, ending left of the
     // readout where both would reach the same height; its text is cut where there is no room for it.
     void placeOrbitElements();
@@ -81,4 +93,7 @@ private:
     ReadoutPlate *m_orbitElements;
     ReadoutTitle *m_readoutTitle;
     std::optional<QPoint> m_readoutPlace;  // where the user dragged the readout
+    bool m_timeWanted = false;
+    bool m_readoutWanted = false;
+    bool m_placing = false;  // placing the readout resizes it, which would place it again
 };

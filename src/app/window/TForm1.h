@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/widgets/ComboBoxSpeech.h"
+#include "app/widgets/TabBarSpeech.h"
 #include "core/NumberLocale.h"
 
 #include <QMainWindow>
@@ -66,6 +67,7 @@ private:
     void FormShow();
 
     ComboBoxSpeech m_comboBoxSpeech;  // first, before the boxes it names
+    TabBarSpeech m_tabBarSpeech;      // and before the tab bars
     QStringList m_arguments;
     std::unique_ptr<ProgramState> m_state;
     ProgramEvents *m_events;

@@ -137,7 +137,7 @@ void ViewControls::tickDrawn()
     refreshTime();
     if (c.Options.VarDt)
         m_page.controlPanel()->setDeltaTHints(DeltaTHints(c, HintMoment::Running, m_state.locale));
-    if (c.ShowSomeOrbitData && m_page.readout()->isVisible())
+    if (c.ShowSomeOrbitData && m_page.readoutWanted())
         m_page.readout()->showLines(WriteOrbitData(c, m_state.locale), m_page.view()->height());
     m_page.view()->update();
 }
@@ -146,15 +146,12 @@ void ViewControls::refreshTime()
 {
     const TCelObjCollection &c = m_state.collection();
     TimeDisplay *time = m_page.timeDisplay();
-    // The "Time" entry shows and hides it before the first OK too; only a prepared run has a time to write.
-    time->setVisible(c.Options.ShowTime);
     const bool whiteGround = m_state.MainViewport.WhiteBackground && !c.Options.ShowStarBKG;
     time->showOn(whiteGround ? Qt::white : Qt::black);
-    if (!c.Options.ShowTime)
-        return;
-    if (m_state.SimulationPrepared)
+    if (c.Options.ShowTime && m_state.SimulationPrepared)
         time->setText(QString::fromStdString(m_state.MainViewport.TimeText(m_state.locale)));
-    m_page.placeReadout();
+    // The "Time" entry shows and hides it before the first OK too; only a prepared run has a time to write.
+    m_page.showTime(c.Options.ShowTime);
 }
 
 void ViewControls::refreshReadout()
@@ -162,12 +159,10 @@ void ViewControls::refreshReadout()
     TCelObjCollection &c = m_state.collection();
     c.ShowSomeOrbitData = OrbitDataToShow(c.Options);
     OrbitReadout *readout = m_page.readout();
-    const bool visible = c.ShowSomeOrbitData && m_state.hasSimulation() && !m_page.isDrawerOpen();
-    readout->setVisible(visible);
-    if (!visible)
-        return;
-    readout->showLines(WriteOrbitData(c, m_state.locale), m_page.view()->height());
-    m_page.placeReadout();
+    const bool wanted = c.ShowSomeOrbitData && m_state.hasSimulation() && !m_page.isDrawerOpen();
+    if (wanted)
+        readout->showLines(WriteOrbitData(c, m_state.locale), m_page.view()->height());
+    m_page.showReadout(wanted);
 }
 
 void ViewControls::viewChanged() { m_page.view()->update(); }
