@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UserText.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -101,8 +103,8 @@ public:
 void ApplyNewSimulationSwitches(TCollectionOptions &Options);
 
 // The first entry of the list of central bodies for the second viewport, before the body names: the
-// choice SecondViewportCentralBody -1 stands for.
-inline constexpr const char *CenterOfMassChoice = "Center of Mass";
+// choice SecondViewportCentralBody -1 stands for; in English, shown through UserText.
+inline constexpr const char *CenterOfMassChoice = UserTextMark("CentralBodyChoice", "Center of Mass");
 
 // The gravitational constant a new set-up starts with.
 inline constexpr double DefaultG = 6.67e-11;

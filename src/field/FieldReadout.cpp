@@ -1,5 +1,6 @@
 #include "field/FieldReadout.h"
 
+#include "core/UserText.h"
 #include "core/WriteRoutines.h"
 
 #include <algorithm>
@@ -19,17 +20,19 @@ std::vector<std::string> FieldReadoutLines(const FieldModel &model, const TColle
     std::vector<std::string> lines;
     if (options.ShowFieldLines) {
         const TPointF F = FieldAtScreenPoint(model, P);
-        lines.push_back("Field strength: " + FormatNumber(VectorLength(F.X, F.Y), locale) + " N/kg");
+        lines.push_back(WithArguments(UserText("FieldReadout", "Field strength: %1 N/kg"),
+                                      {FormatNumber(VectorLength(F.X, F.Y), locale)}));
     }
     if (options.ShowEquipots) {
         // Narrowed like every other readout value of the view.
         const float V = static_cast<float>(PotentialAtScreenPoint(P, model));
-        lines.push_back("Potential: " + FormatNumber(V, locale) + " J/kg");
+        lines.push_back(WithArguments(UserText("FieldReadout", "Potential: %1 J/kg"), {FormatNumber(V, locale)}));
     }
     for (size_t i = 0; i < model.size(); ++i) {
         const float km = static_cast<float>(model.metresPerPixel / 1000 *
                                             VectorLength(P.X - model.x[i], P.Y - model.y[i]));
-        lines.push_back("Distance to " + model.names[i] + " : " + FormatNumber(km, locale) + " km");
+        lines.push_back(WithArguments(UserText("FieldReadout", "Distance to %1 : %2 km"),
+                                      {model.names[i], FormatNumber(km, locale)}));
     }
     return lines;
 }

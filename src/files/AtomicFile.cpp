@@ -19,7 +19,9 @@ namespace {
 std::string systemError(const char *what)
 {
     const int error = errno;
-    return UserText("SimulationFile", what) + ": " + std::strerror(error);
+    //: what failed, then the system's reason: "cannot write: No space left on device"
+    const std::string pattern = UserText("SimulationFile", "%1: %2");
+    return WithArguments(pattern, {UserText("SimulationFile", what), std::strerror(error)});
 }
 
 // A name beside the target that no other writer picks: process id, a counter and a random part.

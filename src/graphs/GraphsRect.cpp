@@ -16,10 +16,15 @@ const QColor TotalEnergyColour{0x00, 0x80, 0x00};
 
 QColor colourOf(const TCelObj2D &body) { return QColor::fromRgba(body.TrailCol); }
 
-void addSeries(TMyChart *chart, const QColor &colour, const std::string &description)
+void addSeries(TMyChart *chart, const QColor &colour, const QString &description)
 {
     auto *series = new TMySeries(chart, colour);
-    series->Description = QString::fromStdString(description);
+    series->Description = description;
+}
+
+void addSeries(TMyChart *chart, const QColor &colour, const std::string &description)
+{
+    addSeries(chart, colour, QString::fromStdString(description));
 }
 
 } // namespace
@@ -74,15 +79,16 @@ void GraphsRect::CreateCharts(TCelObjCollection &c)
         const char *title;
         const char *leftAxis;
     };
-    const Texts texts[] = {{"Speed", "Speed (m/s)"},
-                           {"Distance", "Distance (km)"},
-                           {"Acceleration", "Acceleration (m/s^2)"},
-                           {"Energy", "Energy (J)"}};
+    const Texts texts[] = {{QT_TRANSLATE_NOOP("GraphsRect", "Speed"), QT_TRANSLATE_NOOP("GraphsRect", "Speed (m/s)")},
+                           {QT_TRANSLATE_NOOP("GraphsRect", "Distance"), QT_TRANSLATE_NOOP("GraphsRect", "Distance (km)")},
+                           {QT_TRANSLATE_NOOP("GraphsRect", "Acceleration"),
+                            QT_TRANSLATE_NOOP("GraphsRect", "Acceleration (m/s^2)")},
+                           {QT_TRANSLATE_NOOP("GraphsRect", "Energy"), QT_TRANSLATE_NOOP("GraphsRect", "Energy (J)")}};
     for (size_t i = 0; i < m_charts.size(); ++i) {
         auto *chart = new TMyChart(this, m_locale);
-        chart->TitleText = QString::fromUtf8(texts[i].title);
+        chart->TitleText = QCoreApplication::translate("GraphsRect", texts[i].title);
         chart->TitleColor = TitleBlue;
-        chart->LeftAxisText = QString::fromUtf8(texts[i].leftAxis);
+        chart->LeftAxisText = QCoreApplication::translate("GraphsRect", texts[i].leftAxis);
         chart->BottomAxisText = QCoreApplication::translate("GraphsRect", "Time (s)");
         m_charts[i] = chart;
     }
@@ -98,8 +104,8 @@ void GraphsRect::CreateCharts(TCelObjCollection &c)
         addSeries(accelerationChart(), colourOf(body), body.ObjName);
         addSeries(energyChart(), colourOf(body), body.ObjName);
     }
-    addSeries(energyChart(), PotentialEnergyColour, "Potential energy");
-    addSeries(energyChart(), TotalEnergyColour, "Total energy");
+    addSeries(energyChart(), PotentialEnergyColour, QCoreApplication::translate("GraphsRect", "Potential energy"));
+    addSeries(energyChart(), TotalEnergyColour, QCoreApplication::translate("GraphsRect", "Total energy"));
     // The 1-3 line takes body 3's colour and the 2-3 line body 2's, so no two lines share one.
     if (bodies.size() >= 2)
         addSeries(distanceChart(), colourOf(bodies[0]), bodies[0].ObjName + " - " + bodies[1].ObjName);

@@ -1,6 +1,7 @@
 #include "input/InputGrid.h"
 
 #include "core/GraphRecording.h"
+#include "core/UserText.h"
 #include "input/BodyPictures.h"
 #include "input/CellSpeech.h"
 #include "input/ColourPicker.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <array>
@@ -23,6 +25,8 @@
 
 namespace {
 
+// A column's heading in English and its width in pixels at the normal text size; a longer translated
+// heading widens its column.
 struct ColumnLook {
     const char *heading;
     int width;
@@ -30,18 +34,18 @@ struct ColumnLook {
 
 constexpr std::array<ColumnLook, TMyGrid::ColumnTotal> Columns{{
     {"", 34},
-    {"Name", 55},
-    {"m (kg)", 55},
-    {"r(km)", 55},
-    {"Col", 34},
-    {"x (km)", 55},
-    {"y (km)", 55},
-    {"z (km)", 55},
-    {"vx (m/s)", 55},
-    {"vy (m/s)", 55},
-    {"vz (m/s)", 55},
-    {"Scale", 55},
-    {"C", 24},
+    {QT_TRANSLATE_NOOP("TMyGrid", "Name"), 55},
+    {QT_TRANSLATE_NOOP("TMyGrid", "m (kg)"), 55},
+    {QT_TRANSLATE_NOOP("TMyGrid", "r(km)"), 55},
+    {QT_TRANSLATE_NOOP("TMyGrid", "Col"), 34},
+    {QT_TRANSLATE_NOOP("TMyGrid", "x (km)"), 55},
+    {QT_TRANSLATE_NOOP("TMyGrid", "y (km)"), 55},
+    {QT_TRANSLATE_NOOP("TMyGrid", "z (km)"), 55},
+    {QT_TRANSLATE_NOOP("TMyGrid", "vx (m/s)"), 55},
+    {QT_TRANSLATE_NOOP("TMyGrid", "vy (m/s)"), 55},
+    {QT_TRANSLATE_NOOP("TMyGrid", "vz (m/s)"), 55},
+    {QT_TRANSLATE_NOOP("TMyGrid", "Scale"), 55},
+    {QT_TRANSLATE_NOOP("TMyGrid", "C"), 24},
 }};
 
 struct TextColumn {
@@ -162,9 +166,12 @@ void TMyGrid::applyTextScale()
     QHeaderView *header = horizontalHeader();
     header->setFont(headerFont);
     header->setFixedHeight(scaledRowHeight());
+    const QFontMetrics headingMetrics(headerFont);
+    const int headingMargins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     int width = 0;
     for (int col = 0; col < ColumnTotal; ++col) {
-        header->resizeSection(col, scaledLength(Columns[size_t(col)].width));
+        const int headingWidth = headingMetrics.horizontalAdvance(horizontalHeaderItem(col)->text()) + headingMargins;
+        header->resizeSection(col, std::max(scaledLength(Columns[size_t(col)].width), headingWidth));
         width += header->sectionSize(col);
     }
     setFixedWidth(width);
@@ -209,7 +216,7 @@ void TMyGrid::setUpColumns()
     setColumnCount(ColumnTotal);
     QStringList headings;
     for (const ColumnLook &look : Columns)
-        headings << QString::fromLatin1(look.heading);
+        headings << tr(look.heading);
     setHorizontalHeaderLabels(headings);
     QHeaderView *header = horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -310,7 +317,7 @@ void TMyGrid::ExitGrid()
     if (QComboBox *combo = m_linked.ComboBoxCelObj) {
         const int index = combo->currentIndex();
         combo->clear();
-        combo->addItem(QLatin1String(CenterOfMassChoice));
+        combo->addItem(QString::fromStdString(UserText("CentralBodyChoice", CenterOfMassChoice)));
         for (int row = 0; row < rowCount(); ++row)
             if (!cellText(row, NameCol).isEmpty())
                 combo->addItem(cellText(row, NameCol));

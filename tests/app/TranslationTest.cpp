@@ -1,25 +1,34 @@
 #include "MainWindowFixture.h"
 
 #include "app/activities/PageInLanguage.h"
+#include "app/dialogs/ChangeVelocities.h"
 #include "app/language/Languages.h"
 #include "app/language/Translations.h"
 #include "app/window/ControlPanel.h"
 #include "app/window/MainMenus.h"
 #include "core/BodyTableChecks.h"
 #include "core/UserText.h"
+#include "field/FieldReadout.h"
+#include "graphs/GraphsRect.h"
+#include "graphs/MyCharts.h"
+#include "input/InputGrid.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -178,10 +187,35 @@ public:
             {{"MainMenus", "Language"}, "Sprache"},
             {{"ControlPanel", "Zoom in"}, QString::fromUtf8("Vergrößern")},
             {{"BodyChecks", "%1 of %2 is not a valid number."}, QString::fromUtf8("%1 von %2 ist keine gültige Zahl.")},
-            {{"BodyChecks", "Mass"}, "Masse"}};
+            {{"BodyChecks", "Mass"}, "Masse"},
+            {{"TMyGrid", "Col"}, "Farbe"},
+            {{"TMyGrid", "C"}, "Zentrum"},
+            {{"GraphsRect", "Speed"}, "Geschwindigkeit"},
+            {{"TFormChangeVel", "Velocity of"}, "Geschwindigkeit von"},
+            {{"FieldReadout", "Distance to %1 : %2 km"}, "Abstand zu %1: %2 km"}};
         const auto found = texts.find({QLatin1String(context), QString::fromUtf8(source)});
         return found == texts.end() ? QString() : found->second;
     }
+};
+
+// German for Qt's texts and core's while it lives, as main installs a translation.
+class GermanInstalled {
+public:
+    GermanInstalled()
+    {
+        QCoreApplication::installTranslator(&m_german);
+        InstallTextTranslator([](const char *context, const char *source) {
+            return QCoreApplication::translate(context, source).toStdString();
+        });
+    }
+    ~GermanInstalled()
+    {
+        InstallTextTranslator({});
+        QCoreApplication::removeTranslator(&m_german);
+    }
+
+private:
+    GermanTexts m_german;
 };
 
 QAction *menuEntry(QMenuBar &bar, const QString &text)
@@ -197,11 +231,7 @@ QAction *menuEntry(QMenuBar &bar, const QString &text)
 // the texts are wired to the translation, not only marked.
 TEST_F(MainWindowTest, WithATranslationInstalledTheWindowAndCoreSpeakIt)
 {
-    GermanTexts german;
-    QCoreApplication::installTranslator(&german);
-    InstallTextTranslator([](const char *context, const char *source) {
-        return QCoreApplication::translate(context, source).toStdString();
-    });
+    const GermanInstalled german;
     start();
     EXPECT_EQ(window->windowTitle(), "Zentavo - Unbenannt");
     EXPECT_NE(menuEntry(*window->menuBar(), QString::fromUtf8("Öffnen...")), nullptr);
@@ -211,10 +241,44 @@ TEST_F(MainWindowTest, WithATranslationInstalledTheWindowAndCoreSpeakIt)
     earth.aMass = "heavy";
     EXPECT_FALSE(GridDataOK({earth}, NumberLocale::point()));
     EXPECT_EQ(sink.only(), "Masse von Earth ist keine gültige Zahl.");
-
     window.reset();
-    InstallTextTranslator({});
-    QCoreApplication::removeTranslator(&german);
+}
+
+// The grid's headings, the charts, "Change velocities" and the field readout follow the translation too;
+// a heading longer than its column's English one widens the column to fit.
+TEST(Translations, TheGridChartsVelocityDialogAndFieldReadoutSpeakTheTranslation)
+{
+    const GermanInstalled german;
+    const TMyGrid grid;
+    EXPECT_EQ(grid.horizontalHeaderItem(TMyGrid::ColorCol)->text(), "Farbe");
+    const QHeaderView *header = grid.horizontalHeader();
+    const int margins = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int col : {int(TMyGrid::ColorCol), int(TMyGrid::CentralCol)}) {
+        const QString heading = grid.horizontalHeaderItem(col)->text();
+        EXPECT_GE(grid.columnWidth(col), QFontMetrics(header->font()).horizontalAdvance(heading) + margins) << col;
+    }
+    EXPECT_GT(grid.columnWidth(TMyGrid::CentralCol), 24);  // "Zentrum" is wider than the English "C" column
+
+    TCelObjCollection bodies;
+    bodies.AllCelObj.emplace_back("Earth", 0xFF0000FFu);
+    bodies.AllCelObj.emplace_back("Moon", 0xFFFFFFFFu);
+    GraphsRect graphs(NumberLocale::point());
+    graphs.CreateCharts(bodies);
+    EXPECT_EQ(graphs.speedChart()->TitleText, "Geschwindigkeit");
+
+    const auto velocities = std::make_unique<TFormChangeVel>(bodies, NumberLocale::point());
+    QStringList labels;
+    for (const QLabel *label : velocities->findChildren<QLabel *>())
+        labels.append(label->text());
+    EXPECT_TRUE(labels.contains("Geschwindigkeit von")) << labels.join(QLatin1Char('|')).toStdString();
+
+    FieldModel field;
+    field.W = 800.0f;
+    field.H = 600.0f;
+    field.metresPerPixel = 1e6;
+    field.addBody("Earth", {400.0f, 300.0f}, 5.97e24f, 40.0f, 4.0f, DefaultG);
+    EXPECT_EQ(FieldReadoutAt(field, TCollectionOptions{}, {400.0f, 400.0f}, NumberLocale::point()),
+              std::vector<std::string>{"Abstand zu Earth: 1.00E5 km"});
 }
 
 // "Language": the desktop's entry first, then each language in itself; a choice is stored for the next

@@ -19,8 +19,6 @@
 
 namespace {
 
-QString hint(const char *text) { return QString::fromLatin1(text).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
-
 // Focus moved by the user or the program, not by another window (a message box) coming and going.
 bool userFocusChange(const QEvent *event)
 {
@@ -77,8 +75,10 @@ void TFormChangeVel::addChoiceRow(QVBoxLayout &layout)
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    for (auto [text, combo] : {std::pair{"Velocity of", ComboBox1}, std::pair{"relative to", ComboBox2}}) {
-        auto *label = new QLabel(QLatin1String(text));
+    //: the two labels read as one line with the body lists: "Velocity of [Moon] relative to [Earth]"
+    const QString velocityOf = tr("Velocity of");
+    for (auto [text, combo] : {std::pair{velocityOf, ComboBox1}, std::pair{tr("relative to"), ComboBox2}}) {
+        auto *label = new QLabel(text);
         NameByLabel(*label, *combo);
         row->addWidget(label);
         row->addWidget(combo, 1);
@@ -91,22 +91,24 @@ void TFormChangeVel::addEditRows(QVBoxLayout &layout)
     auto *rows = new QGridLayout;
     rows->setVerticalSpacing(15);
     rows->setHorizontalSpacing(10);
-    const char *componentHint = "You can change this value.\rThe value of v will be changed correspondingly.";
+    const QString componentHint = tr("You can change this value.\nThe value of v will be changed correspondingly.");
     const struct {
         QLineEdit *&edit;
-        const char *label, *name, *hint;
+        QString label;
+        const char *name;
+        QString hint;
     } lines[] = {
-        {Editv, "v  (m/s)", "Editv", "You can change this value.\rThe velocity components will be changed in the same proportion."},
-        {Editvx, "vx (m/s)", "Editvx", componentHint},
-        {Editvy, "vy  (m/s)", "Editvy", componentHint},
-        {Editvz, "vz  (m/s)", "Editvz", componentHint},
+        {Editv, tr("v  (m/s)"), "Editv", tr("You can change this value.\nThe velocity components will be changed in the same proportion.")},
+        {Editvx, tr("vx (m/s)"), "Editvx", componentHint},
+        {Editvy, tr("vy  (m/s)"), "Editvy", componentHint},
+        {Editvz, tr("vz  (m/s)"), "Editvz", componentHint},
     };
     int row = 0;
     for (const auto &line : lines) {
-        auto *label = new QLabel(QString::fromLatin1(line.label));
+        auto *label = new QLabel(line.label);
         line.edit = new QLineEdit;
         line.edit->setObjectName(QString::fromLatin1(line.name));
-        line.edit->setToolTip(hint(line.hint));
+        line.edit->setToolTip(line.hint);
         label->setToolTip(line.edit->toolTip());
         NameByLabel(*label, *line.edit);
         rows->addWidget(label, row, 0);

@@ -4,7 +4,17 @@
 #include "core/MathRoutines.h"
 #include "core/MessageSink.h"
 #include "core/RunQuantities.h"
+#include "core/UserText.h"
 #include "core/WriteRoutines.h"
+
+namespace {
+
+void refuseNotANumber(const std::string &typed)
+{
+    InfoErrorDialog(WithArguments(UserText("VelocityTexts", NotANumberMessage), {typed}));
+}
+
+} // namespace
 
 TMYPoint3D RelativeVelocity(const TCelObjCollection &c, size_t i, size_t j)
 {
@@ -89,7 +99,7 @@ VelocityEdits::Refusal VelocityEdits::EditvExit()
 {
     double typed = 0.0;
     if (!read(Speed, typed)) {
-        InfoErrorDialog(m_texts[Speed] + NotANumberSuffix);
+        refuseNotANumber(m_texts[Speed]);
         return Speed;
     }
     const float newV = static_cast<float>(typed);
@@ -97,7 +107,7 @@ VelocityEdits::Refusal VelocityEdits::EditvExit()
     const bool leftBefore = m_lastSpeedLeft == newV;
     m_lastSpeedLeft = newV;
     if (newV > LightSpeedWarningLimit && !leftBefore)
-        InfoWarningDialog(LightSpeedWarning);
+        InfoWarningDialog(UserText("VelocityTexts", LightSpeedWarning));
     if (PrevSpeed == 0.0f) {
         write(Vx, newV);
         write(Vy, 0.0);
@@ -120,13 +130,13 @@ VelocityEdits::Refusal VelocityEdits::CheckVelocityEdits() const
     double value = 0.0;
     for (Edit edit : {Vx, Vy, Vz, Speed}) {
         if (!read(edit, value)) {
-            InfoErrorDialog(m_texts[edit] + NotANumberSuffix);
+            refuseNotANumber(m_texts[edit]);
             return edit;
         }
     }
     // The last value read is the speed's.
     if (value < 0.0) {
-        InfoErrorDialog(NegativeSpeedMessage);
+        InfoErrorDialog(UserText("VelocityTexts", NegativeSpeedMessage));
         return Speed;
     }
     return {};

@@ -3,6 +3,7 @@
 #include "app/dialogs/ShownNumber.h"
 #include "app/state/ProgramState.h"
 #include "core/TMYPoint3D.h"
+#include "core/UserText.h"
 
 #include <array>
 #include <optional>
@@ -13,10 +14,11 @@
 // as a speed and three components (m/s) in the program's number form, edited either way, and applied
 // to the live collection.
 
-inline constexpr const char *NotANumberSuffix = " is not a valid number.";
-inline constexpr const char *NegativeSpeedMessage = "v can not be negative.";
+// The messages in English; they are shown through UserText with the context VelocityTexts.
+inline constexpr const char *NotANumberMessage = UserTextMark("VelocityTexts", "%1 is not a valid number.");
+inline constexpr const char *NegativeSpeedMessage = UserTextMark("VelocityTexts", "v can not be negative.");
 inline constexpr const char *LightSpeedWarning =
-    "Speed is more than 10 % of velocity of light.\rThe simulation wil be inaccurate.";
+    UserTextMark("VelocityTexts", "Speed is more than 10 % of velocity of light.\rThe simulation wil be inaccurate.");
 inline constexpr float LightSpeedWarningLimit = 3e7f;  // m/s, a tenth of the speed of light
 
 using TVelArray = std::vector<TMYPoint3D>;

@@ -10,6 +10,7 @@ namespace DataExport {
 
 namespace {
 
+// text is marked where it is written, so that the extraction of texts sees it.
 std::string translated(const char *text)
 {
     return QCoreApplication::translate("DataExport", text).toStdString();
@@ -18,14 +19,14 @@ std::string translated(const char *text)
 SeriesHeadings translatedHeadings()
 {
     SeriesHeadings h;
-    h.timeSeconds = translated("Time (s)");
-    h.timeDays = translated("Time (days)");
-    h.speed = translated("%1 speed (m/s)");
-    h.distance = translated("Distance %1 - %2 (km)");
-    h.acceleration = translated("%1 acceleration (m/s^2)");
-    h.kineticEnergy = translated("%1 kinetic energy (J)");
-    h.potentialEnergy = translated("Potential energy (J)");
-    h.totalEnergy = translated("Total energy (J)");
+    h.timeSeconds = translated(QT_TRANSLATE_NOOP("DataExport", "Time (s)"));
+    h.timeDays = translated(QT_TRANSLATE_NOOP("DataExport", "Time (days)"));
+    h.speed = translated(QT_TRANSLATE_NOOP("DataExport", "%1 speed (m/s)"));
+    h.distance = translated(QT_TRANSLATE_NOOP("DataExport", "Distance %1 - %2 (km)"));
+    h.acceleration = translated(QT_TRANSLATE_NOOP("DataExport", "%1 acceleration (m/s^2)"));
+    h.kineticEnergy = translated(QT_TRANSLATE_NOOP("DataExport", "%1 kinetic energy (J)"));
+    h.potentialEnergy = translated(QT_TRANSLATE_NOOP("DataExport", "Potential energy (J)"));
+    h.totalEnergy = translated(QT_TRANSLATE_NOOP("DataExport", "Total energy (J)"));
     return h;
 }
 

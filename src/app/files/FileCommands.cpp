@@ -2,6 +2,7 @@
 
 #include "app/services/UserFolders.h"
 #include "core/GraphRecording.h"
+#include "core/UserText.h"
 #include "core/MessageSink.h"
 #include "files/OpenSaveJSON.h"
 
@@ -57,7 +58,7 @@ TSimulationData recordForOpen(const TSimulationData &current)
 
 std::vector<std::string> centralBodyChoices(const TSimulationData &setup)
 {
-    std::vector<std::string> choices{CenterOfMassChoice};
+    std::vector<std::string> choices{UserText("CentralBodyChoice", CenterOfMassChoice)};
     for (const auto &body : setup.CelObjDataList)
         choices.push_back(body.aName);
     return choices;

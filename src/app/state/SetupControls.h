@@ -20,7 +20,7 @@ struct SetupControls {
     bool whiteBackground = false;
     bool secondViewport = false;
     bool turnWithPrimary = false;  // "Turn with the primary" of the second viewport
-    std::vector<std::string> centralBodyChoices{CenterOfMassChoice};
+    std::vector<std::string> centralBodyChoices{UserText("CentralBodyChoice", CenterOfMassChoice)};
     int centralBodyIndex = 0;
     std::string velCMx = "0";  // m/s, as typed
     std::string velCMy = "0";

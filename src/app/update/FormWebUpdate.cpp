@@ -154,20 +154,20 @@ void TFormUpdate::StartDownload()
 {
     // A program from the network runs with the user's rights: only an authenticated source will do.
     if (!isTrustedInstallerSource(m_settings.InstallerURL)) {
-        showFailedStart("Download failed.");
+        showFailedStart(tr("Download failed."));
         return;
     }
     const QNetworkRequest request = updateRequest(m_settings.InstallerURL, m_settings.timeoutMs);
     FASyncResult = askHead(*MyHTTPClient, request, *this, [this, request](const HeadAnswer &head) {
         FASyncResult = nullptr;
         if (!head.reached) {
-            showFailedStart("Unable to contact server.");
+            showFailedStart(tr("Unable to contact server."));
             return;
         }
         ProgressBarDownload->setRange(0, progressUnits(head.contentLength));
         ProgressBarDownload->setValue(0);
         if (head.status != 200) {
-            showFailedStart("Download failed.");
+            showFailedStart(tr("Download failed."));
             return;
         }
         startTransfer(request, head);
@@ -180,7 +180,7 @@ void TFormUpdate::startTransfer(const QNetworkRequest &request, const HeadAnswer
     FDownloadStream = std::make_unique<QSaveFile>(LFileName);
     if (!FDownloadStream->open(QIODevice::WriteOnly)) {
         FDownloadStream.reset();
-        showFailedStart("Could not create installation file.");
+        showFailedStart(tr("Could not create installation file."));
         return;
     }
     m_bytesReceived = 0;
@@ -228,7 +228,7 @@ void TFormUpdate::DoEndDownload()
     FASyncResult = nullptr;
     reply->deleteLater();
     if (!complete) {
-        showFailedStart("Download failed.");
+        showFailedStart(tr("Download failed."));
         return;
     }
     m_pending.InstallerPending = true;
@@ -239,7 +239,7 @@ void TFormUpdate::DoEndDownload()
     mainWindow.close();
 }
 
-void TFormUpdate::showFailedStart(const std::string &message)
+void TFormUpdate::showFailedStart(const QString &message)
 {
     m_pending.InstallerPending = false;
     // Nothing is on its way: the bar stands empty, neither busy (a length of 0 would make it so) nor partly
@@ -249,7 +249,7 @@ void TFormUpdate::showFailedStart(const std::string &message)
     BtnCancel->setEnabled(true);
     BtnCancel->setText(tr("Close"));
     BtnDownload->setEnabled(false);
-    InfoErrorDialog(message);
+    InfoErrorDialog(message.toStdString());
 }
 
 void TFormUpdate::abandonDownload()

@@ -66,7 +66,7 @@ private:
     void ReceiveDataEvent(qint64 AReadCount, qint64 AContentLength);
     void DoEndDownload();
     bool transferComplete(QNetworkReply &reply);
-    void showFailedStart(const std::string &message);
+    void showFailedStart(const QString &message);
     void abandonDownload();
 
     QWidget &m_mainWindow;
