@@ -114,6 +114,88 @@
     </message>
 </context>
 <context>
+    <name>CellSpeech</name>
+    <message>
+        <location filename="../src/input/CellSpeech.cpp" line="+17"/>
+        <source>picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>picture scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>central body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Body %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2: %3</source>
+        <extracomment>a grid cell as a screen reader says it: the body, the column, the value (&quot;Earth, mass: 5.98E24 kg&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CentralBodyChoice</name>
+    <message>
+        <location filename="../src/core/DataRecords.h" line="+107"/>
+        <source>Center of Mass</source>
+        <translation type="unfinished">Schwerpunkt</translation>
+    </message>
+</context>
+<context>
     <name>ColourNames</name>
     <message>
         <location filename="../src/core/ColourNames.cpp" line="+17"/>
@@ -310,7 +392,47 @@
 <context>
     <name>DataExport</name>
     <message>
-        <location filename="../src/app/export/DataExport.cpp" line="+44"/>
+        <location filename="../src/app/export/DataExport.cpp" line="+22"/>
+        <source>Time (s)</source>
+        <translation type="unfinished">Zeit (s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time (days)</source>
+        <translation type="unfinished">Zeit (Tage)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 speed (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance %1 - %2 (km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 acceleration (m/s^2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 kinetic energy (J)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Potential energy (J)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total energy (J)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>The data could not be saved as &quot;%1&quot;: %2.</source>
         <translation>Die Daten konnten nicht als „%1“ gespeichert werden: %2.</translation>
     </message>
@@ -321,6 +443,24 @@
         <location filename="../src/app/widgets/DrawerStrip.cpp" line="+20"/>
         <source>Click here to show the parameters page.</source>
         <translation>Klicke hier, um die Parameterseite anzuzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReadout</name>
+    <message>
+        <location filename="../src/field/FieldReadout.cpp" line="+23"/>
+        <source>Field strength: %1 N/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Potential: %1 J/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Distance to %1 : %2 km</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -342,7 +482,7 @@
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../src/app/files/FileCommands.cpp" line="+71"/>
+        <location filename="../src/app/files/FileCommands.cpp" line="+72"/>
         <source>Zentavo - %1</source>
         <translation>Zentavo - %1</translation>
     </message>
@@ -396,7 +536,7 @@
 <context>
     <name>GraphsRect</name>
     <message>
-        <location filename="../src/graphs/GraphsRect.cpp" line="+47"/>
+        <location filename="../src/graphs/GraphsRect.cpp" line="+52"/>
         <source>Time (days)</source>
         <translation>Zeit (Tage)</translation>
     </message>
@@ -407,9 +547,59 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Time (s)</source>
         <translation>Zeit (s)</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Speed</source>
+        <translation type="unfinished">Geschwindigkeit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Speed (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance</source>
+        <translation type="unfinished">Abstand</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance (km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acceleration</source>
+        <translation type="unfinished">Beschleunigung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acceleration (m/s^2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energy</source>
+        <translation type="unfinished">Energie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Energy (J)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Potential energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total energy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1018,12 +1208,12 @@
 <context>
     <name>PictureExport</name>
     <message>
-        <location filename="../src/app/export/PictureExport.cpp" line="+38"/>
+        <location filename="../src/app/export/PictureExport.cpp" line="+39"/>
         <source>The printer could not be started.</source>
         <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+93"/>
         <source>The picture could not be saved as &quot;%1&quot;.</source>
         <translation>Das Bild konnte nicht als „%1“ gespeichert werden.</translation>
     </message>
@@ -1198,7 +1388,7 @@
         <translation>Klicke, um die Messwerte ein- oder auszuklappen; ziehe, um sie zu verschieben.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+39"/>
         <source>Readout</source>
         <translation>Messwerte</translation>
     </message>
@@ -1260,7 +1450,13 @@
 <context>
     <name>SimulationFile</name>
     <message>
-        <location filename="../src/files/AtomicFile.cpp" line="+68"/>
+        <location filename="../src/files/AtomicFile.cpp" line="+23"/>
+        <source>%1: %2</source>
+        <extracomment>what failed, then the system&apos;s reason: &quot;cannot write: No space left on device&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>cannot read the link: %1</source>
         <translation>Lesen der Verknüpfung fehlgeschlagen: %1</translation>
     </message>
@@ -1537,12 +1733,55 @@ Das kann die Berechnungen und die Grafik der Simulationen verlangsamen.</transla
 <context>
     <name>TFormChangeVel</name>
     <message>
-        <location filename="../src/app/dialogs/ChangeVelocities.cpp" line="+40"/>
+        <location filename="../src/app/dialogs/ChangeVelocities.cpp" line="+38"/>
         <source>Change velocities</source>
         <translation>Geschwindigkeiten ändern</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+41"/>
+        <source>Velocity of</source>
+        <extracomment>the two labels read as one line with the body lists: &quot;Velocity of [Moon] relative to [Earth]&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>relative to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>You can change this value.
+The value of v will be changed correspondingly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>v  (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You can change this value.
+The velocity components will be changed in the same proportion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vx (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vy  (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vz  (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Update velocity</source>
         <translation>Geschwindigkeit übernehmen</translation>
     </message>
@@ -1618,7 +1857,24 @@ Das kann die Berechnungen und die Grafik der Simulationen verlangsamen.</transla
         <translation>0 kB/s</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+39"/>
+        <location line="+13"/>
+        <location line="+61"/>
+        <source>Download failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>Unable to contact server.</source>
+        <translation type="unfinished">Der Server ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Could not create installation file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>%1 kB/s</source>
         <translation>%1 kB/s</translation>
     </message>
@@ -1649,7 +1905,67 @@ Das kann die Berechnungen und die Grafik der Simulationen verlangsamen.</transla
 <context>
     <name>TMyGrid</name>
     <message>
-        <location filename="../src/input/InputGrid.cpp" line="+123"/>
+        <location filename="../src/input/InputGrid.cpp" line="+37"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>m (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>r(km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Col</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>x (km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>y (km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>z (km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vx (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vy (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vz (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scale</source>
+        <translation type="unfinished">Maßstab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>Central body, row %1</source>
         <translation>Bezugskörper, Zeile %1</translation>
     </message>
@@ -1804,6 +2120,11 @@ Das kann die Berechnungen und die Grafik der Simulationen verlangsamen.</transla
         <source>Simulated time since start of simulation.</source>
         <translation>Simulierte Zeit seit dem Start der Simulation.</translation>
     </message>
+    <message>
+        <location filename="../src/render/Viewport2D.cpp" line="+75"/>
+        <source>%1 y %2 d</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
@@ -1831,6 +2152,24 @@ Das kann die Berechnungen und die Grafik der Simulationen verlangsamen.</transla
         <location line="+8"/>
         <source>Contacting server. Please wait...</source>
         <translation>Verbindung zum Server wird hergestellt. Bitte warten...</translation>
+    </message>
+</context>
+<context>
+    <name>VelocityTexts</name>
+    <message>
+        <location filename="../src/app/dialogs/VelocityEdits.h" line="+18"/>
+        <source>%1 is not a valid number.</source>
+        <translation type="unfinished">%1 ist keine gültige Zahl.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>v can not be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed is more than 10 % of velocity of light.<byte value="xd"/>The simulation wil be inaccurate.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -85,32 +85,114 @@
     <message>
         <location line="+26"/>
         <source>The %1. body needs a name.</source>
-        <translation>Le corps n° %1 doit avoir un nom.</translation>
+        <translation>Le corps n°&#xa0;%1 doit avoir un nom.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>body nr %1</source>
-        <translation>Corps n° %1</translation>
+        <translation>Corps n°&#xa0;%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of %2 is not a valid number.</source>
-        <translation>%2 : %1 n’est pas un nombre valide.</translation>
+        <translation>%2&#xa0;: %1 n’est pas un nombre valide.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 of %2 must be greater than zero.</source>
-        <translation>%2 : %1 doit avoir une valeur supérieure à zéro.</translation>
+        <translation>%2&#xa0;: %1 doit avoir une valeur supérieure à zéro.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 of %2 must be less than %3</source>
-        <translation>%2 : %1 doit avoir une valeur inférieure à %3</translation>
+        <translation>%2&#xa0;: %1 doit avoir une valeur inférieure à %3</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Duplicate name: %1. Please change.</source>
-        <translation>Nom en double : %1. Modifiez-le.</translation>
+        <translation>Nom en double&#xa0;: %1. Modifiez-le.</translation>
+    </message>
+</context>
+<context>
+    <name>CellSpeech</name>
+    <message>
+        <location filename="../src/input/CellSpeech.cpp" line="+17"/>
+        <source>picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>picture scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>central body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Body %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2: %3</source>
+        <extracomment>a grid cell as a screen reader says it: the body, the column, the value (&quot;Earth, mass: 5.98E24 kg&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CentralBodyChoice</name>
+    <message>
+        <location filename="../src/core/DataRecords.h" line="+107"/>
+        <source>Center of Mass</source>
+        <translation type="unfinished">Centre de masse</translation>
     </message>
 </context>
 <context>
@@ -310,9 +392,49 @@
 <context>
     <name>DataExport</name>
     <message>
-        <location filename="../src/app/export/DataExport.cpp" line="+44"/>
+        <location filename="../src/app/export/DataExport.cpp" line="+22"/>
+        <source>Time (s)</source>
+        <translation type="unfinished">Temps (s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time (days)</source>
+        <translation type="unfinished">Temps (jours)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 speed (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance %1 - %2 (km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 acceleration (m/s^2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 kinetic energy (J)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Potential energy (J)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total energy (J)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>The data could not be saved as &quot;%1&quot;: %2.</source>
-        <translation>Les données n’ont pas pu être enregistrées sous « %1 » : %2.</translation>
+        <translation>Les données n’ont pas pu être enregistrées sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +443,24 @@
         <location filename="../src/app/widgets/DrawerStrip.cpp" line="+20"/>
         <source>Click here to show the parameters page.</source>
         <translation>Cliquez ici pour afficher la page des paramètres.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReadout</name>
+    <message>
+        <location filename="../src/field/FieldReadout.cpp" line="+23"/>
+        <source>Field strength: %1 N/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Potential: %1 J/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Distance to %1 : %2 km</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -342,7 +482,7 @@
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../src/app/files/FileCommands.cpp" line="+71"/>
+        <location filename="../src/app/files/FileCommands.cpp" line="+72"/>
         <source>Zentavo - %1</source>
         <translation>Zentavo - %1</translation>
     </message>
@@ -354,12 +494,12 @@
     <message>
         <location line="+110"/>
         <source>You can not save in this folder.<byte value="xd"/>Use &quot;My Simulations&quot;.</source>
-        <translation>Vous ne pouvez pas enregistrer dans ce dossier.<byte value="xd"/>Utilisez « My Simulations ».</translation>
+        <translation>Vous ne pouvez pas enregistrer dans ce dossier.<byte value="xd"/>Utilisez «&#xa0;My Simulations&#xa0;».</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation>Enregistrer les modifications de « %1 » ?</translation>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -396,7 +536,7 @@
 <context>
     <name>GraphsRect</name>
     <message>
-        <location filename="../src/graphs/GraphsRect.cpp" line="+47"/>
+        <location filename="../src/graphs/GraphsRect.cpp" line="+52"/>
         <source>Time (days)</source>
         <translation>Temps (jours)</translation>
     </message>
@@ -407,9 +547,59 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Time (s)</source>
         <translation>Temps (s)</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Speed</source>
+        <translation type="unfinished">Vitesse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Speed (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance</source>
+        <translation type="unfinished">Distance</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance (km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acceleration</source>
+        <translation type="unfinished">Accélération</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acceleration (m/s^2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energy</source>
+        <translation type="unfinished">Énergie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Energy (J)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Potential energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total energy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -438,7 +628,7 @@
     <message>
         <location line="+15"/>
         <source>The language could not be kept for the next start: the user folder cannot be written.</source>
-        <translation>La langue n’a pas pu être conservée pour le prochain démarrage : impossible d’écrire dans le dossier de l’utilisateur.</translation>
+        <translation>La langue n’a pas pu être conservée pour le prochain démarrage&#xa0;: impossible d’écrire dans le dossier de l’utilisateur.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1018,14 +1208,14 @@
 <context>
     <name>PictureExport</name>
     <message>
-        <location filename="../src/app/export/PictureExport.cpp" line="+38"/>
+        <location filename="../src/app/export/PictureExport.cpp" line="+39"/>
         <source>The printer could not be started.</source>
         <translation>L’imprimante n’a pas pu être démarrée.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+93"/>
         <source>The picture could not be saved as &quot;%1&quot;.</source>
-        <translation>L’image n’a pas pu être enregistrée sous « %1 ».</translation>
+        <translation>L’image n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1306,7 @@
     <message>
         <location filename="../src/main/ProgramCommandLine.cpp" line="+23"/>
         <source>Zentavo: stars, planets, moons and spacecraft moving under their mutual gravitation.</source>
-        <translation>Zentavo : étoiles, planètes, lunes et engins spatiaux en mouvement sous l’effet de leur gravitation mutuelle.</translation>
+        <translation>Zentavo&#xa0;: étoiles, planètes, lunes et engins spatiaux en mouvement sous l’effet de leur gravitation mutuelle.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1134,7 +1324,7 @@
     <message>
         <location filename="../src/app/themes/TextSize.cpp" line="+74"/>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <location filename="../src/app/widgets/DrawerStrip.cpp" line="+1"/>
@@ -1195,10 +1385,10 @@
     <message>
         <location line="+1"/>
         <source>Click to fold or unfold the readout; drag to move it.</source>
-        <translation>Cliquez pour replier ou déplier le tableau des mesures ; faites-le glisser pour le déplacer.</translation>
+        <translation>Cliquez pour replier ou déplier le tableau des mesures&#x202f;; faites-le glisser pour le déplacer.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+39"/>
         <source>Readout</source>
         <translation>Mesures</translation>
     </message>
@@ -1208,7 +1398,7 @@
     <message>
         <location filename="../src/app/simulation/RunControl.cpp" line="+44"/>
         <source>%1 and %2 have collided! Simulation stopped.</source>
-        <translation>%1 et %2 sont entrés en collision ! Simulation arrêtée.</translation>
+        <translation>%1 et %2 sont entrés en collision&#x202f;! Simulation arrêtée.</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1406,7 @@
     <message>
         <location filename="../src/core/RunLoop.cpp" line="+46"/>
         <source>The simulation stopped: its positions and velocities grew too large to compute.<byte value="xd"/>Please choose a smaller time interval, or check G, the masses and the distances.</source>
-        <translation>La simulation s’est arrêtée : ses positions et ses vitesses sont devenues trop grandes pour être calculées.<byte value="xd"/>Choisissez un pas de temps plus petit ou vérifiez G, les masses et les distances.</translation>
+        <translation>La simulation s’est arrêtée&#xa0;: ses positions et ses vitesses sont devenues trop grandes pour être calculées.<byte value="xd"/>Choisissez un pas de temps plus petit ou vérifiez G, les masses et les distances.</translation>
     </message>
 </context>
 <context>
@@ -1224,50 +1414,56 @@
     <message>
         <location filename="../src/app/simulation/SimulationControls.cpp" line="+26"/>
         <source>Decreases simulation speed and may increase accuracy.<byte value="xd"/>Time interval: %1</source>
-        <translation>Ralentit la simulation et peut augmenter la précision.<byte value="xd"/>Pas de temps : %1</translation>
+        <translation>Ralentit la simulation et peut augmenter la précision.<byte value="xd"/>Pas de temps&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed and may decrease accuracy.<byte value="xd"/>Time interval: %1</source>
-        <translation>Accélère la simulation et peut diminuer la précision.<byte value="xd"/>Pas de temps : %1</translation>
+        <translation>Accélère la simulation et peut diminuer la précision.<byte value="xd"/>Pas de temps&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decreases simulation speed and may increase accuracy. Time interval: %1</source>
-        <translation>Ralentit la simulation et peut augmenter la précision. Pas de temps : %1</translation>
+        <translation>Ralentit la simulation et peut augmenter la précision. Pas de temps&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed and may decrease accuracy. Time interval: %1</source>
-        <translation>Accélère la simulation et peut diminuer la précision. Pas de temps : %1</translation>
+        <translation>Accélère la simulation et peut diminuer la précision. Pas de temps&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Decreases simulation speed and may increase accuracy. Current time interval: %1</source>
-        <translation>Ralentit la simulation et peut augmenter la précision. Pas de temps actuel : %1</translation>
+        <translation>Ralentit la simulation et peut augmenter la précision. Pas de temps actuel&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Increases simulation speed, but may decrease accuracy. Current time interval: %1</source>
-        <translation>Accélère la simulation, mais peut diminuer la précision. Pas de temps actuel : %1</translation>
+        <translation>Accélère la simulation, mais peut diminuer la précision. Pas de temps actuel&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/app/simulation/SimulationControls.h" line="+17"/>
         <source>Zoom limit has been reached!</source>
-        <translation>La limite du zoom est atteinte !</translation>
+        <translation>La limite du zoom est atteinte&#x202f;!</translation>
     </message>
 </context>
 <context>
     <name>SimulationFile</name>
     <message>
-        <location filename="../src/files/AtomicFile.cpp" line="+68"/>
+        <location filename="../src/files/AtomicFile.cpp" line="+23"/>
+        <source>%1: %2</source>
+        <extracomment>what failed, then the system&apos;s reason: &quot;cannot write: No space left on device&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>cannot read the link: %1</source>
-        <translation>impossible de lire le lien : %1</translation>
+        <translation>impossible de lire le lien&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>cannot follow the link: %1</source>
-        <translation>impossible de suivre le lien : %1</translation>
+        <translation>impossible de suivre le lien&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -1302,13 +1498,13 @@
     <message>
         <location filename="../src/files/OpenSave.cpp" line="+49"/>
         <source>The file %1 is damaged: %2</source>
-        <translation>Le fichier %1 est endommagé : %2</translation>
+        <translation>Le fichier %1 est endommagé&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../src/files/SimxReader.cpp" line="+271"/>
         <source>The file %1 is not a valid simulation file: %2</source>
-        <translation>Le fichier %1 n’est pas un fichier de simulation valide : %2</translation>
+        <translation>Le fichier %1 n’est pas un fichier de simulation valide&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1318,17 +1514,17 @@
     <message>
         <location line="+63"/>
         <source>the %1 &quot;%2&quot; is not a valid number.</source>
-        <translation>%1 « %2 » n’est pas un nombre valide.</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas un nombre valide.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the %1 &quot;%2&quot; is too large.</source>
-        <translation>%1 « %2 » est trop grande.</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» est trop grande.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 is not a simulation file: %2</source>
-        <translation>Le fichier %1 n’est pas un fichier de simulation : %2</translation>
+        <translation>Le fichier %1 n’est pas un fichier de simulation&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1359,7 +1555,7 @@
         <location line="+20"/>
         <location filename="../src/files/SimxReader.cpp" line="+2"/>
         <source>The file %1 cannot be read: %2</source>
-        <translation>Le fichier %1 ne peut pas être lu : %2</translation>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1370,7 +1566,7 @@
     <message>
         <location filename="../src/files/OpenSaveJSON.cpp" line="-46"/>
         <source>The file %1 could not be saved: %2.</source>
-        <translation>Le fichier %1 n’a pas pu être enregistré : %2.</translation>
+        <translation>Le fichier %1 n’a pas pu être enregistré&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -1386,12 +1582,12 @@
         <location filename="../src/files/SimxReader.cpp" line="-225"/>
         <location line="+101"/>
         <source>the member &quot;%1&quot; is missing.</source>
-        <translation>le membre « %1 » est absent.</translation>
+        <translation>le membre «&#xa0;%1&#xa0;» est absent.</translation>
     </message>
     <message>
         <location line="-96"/>
         <source>the member &quot;%1&quot; is not a text.</source>
-        <translation>le membre « %1 » n’est pas un texte.</translation>
+        <translation>le membre «&#xa0;%1&#xa0;» n’est pas un texte.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1422,32 +1618,32 @@
     <message>
         <location line="+12"/>
         <source>the value %1 of &quot;%2&quot; is not %3.</source>
-        <translation>la valeur %1 de « %2 » n’est pas %3.</translation>
+        <translation>la valeur %1 de «&#xa0;%2&#xa0;» n’est pas %3.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the member &quot;%1&quot; is not an array.</source>
-        <translation>le membre « %1 » n’est pas un tableau.</translation>
+        <translation>le membre «&#xa0;%1&#xa0;» n’est pas un tableau.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the array &quot;%1&quot; is empty.</source>
-        <translation>le tableau « %1 » est vide.</translation>
+        <translation>le tableau «&#xa0;%1&#xa0;» est vide.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the first element of &quot;%1&quot; is not an object.</source>
-        <translation>le premier élément de « %1 » n’est pas un objet.</translation>
+        <translation>le premier élément de «&#xa0;%1&#xa0;» n’est pas un objet.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it holds %1 bodies; at most %2 can be opened.</source>
-        <translation>il contient %1 corps ; au plus %2 peuvent être ouverts.</translation>
+        <translation>il contient %1 corps&#x202f;; au plus %2 peuvent être ouverts.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>an element of &quot;CelObjData&quot; is not an object.</source>
-        <translation>un élément de « CelObjData » n’est pas un objet.</translation>
+        <translation>un élément de «&#xa0;CelObjData&#xa0;» n’est pas un objet.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -1537,12 +1733,55 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
 <context>
     <name>TFormChangeVel</name>
     <message>
-        <location filename="../src/app/dialogs/ChangeVelocities.cpp" line="+40"/>
+        <location filename="../src/app/dialogs/ChangeVelocities.cpp" line="+38"/>
         <source>Change velocities</source>
         <translation>Modifier les vitesses</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+41"/>
+        <source>Velocity of</source>
+        <extracomment>the two labels read as one line with the body lists: &quot;Velocity of [Moon] relative to [Earth]&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>relative to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>You can change this value.
+The value of v will be changed correspondingly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>v  (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You can change this value.
+The velocity components will be changed in the same proportion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vx (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vy  (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vz  (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Update velocity</source>
         <translation>Mettre à jour la vitesse</translation>
     </message>
@@ -1567,7 +1806,7 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
     <message>
         <location filename="../src/app/secondvp/TFormSecondVP.cpp" line="+62"/>
         <source>Central body: %1</source>
-        <translation>Corps central : %1</translation>
+        <translation>Corps central&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1618,7 +1857,24 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
         <translation>0 ko/s</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+39"/>
+        <location line="+13"/>
+        <location line="+61"/>
+        <source>Download failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>Unable to contact server.</source>
+        <translation type="unfinished">Impossible de contacter le serveur.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Could not create installation file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>%1 kB/s</source>
         <translation>%1 ko/s</translation>
     </message>
@@ -1649,7 +1905,67 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
 <context>
     <name>TMyGrid</name>
     <message>
-        <location filename="../src/input/InputGrid.cpp" line="+123"/>
+        <location filename="../src/input/InputGrid.cpp" line="+37"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>m (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>r(km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Col</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>x (km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>y (km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>z (km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vx (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vy (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vz (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scale</source>
+        <translation type="unfinished">l’échelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>Central body, row %1</source>
         <translation>Corps central, ligne %1</translation>
     </message>
@@ -1699,7 +2015,7 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
     <message>
         <location line="+2"/>
         <source>Periodic positions:</source>
-        <translation>Positions périodiques :</translation>
+        <translation>Positions périodiques&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1719,7 +2035,7 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
     <message>
         <location line="+2"/>
         <source>Arrows:</source>
-        <translation>Flèches :</translation>
+        <translation>Flèches&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1739,7 +2055,7 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
     <message>
         <location line="+2"/>
         <source>Gravitational constant G:</source>
-        <translation>Constante de gravitation G :</translation>
+        <translation>Constante de gravitation G&#xa0;:</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1759,7 +2075,7 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
     <message>
         <location line="+4"/>
         <source>How the motion is computed. High accuracy keeps the energy of eccentric orbits and retraces the path exactly when the orbits are reversed; each step takes about four times as long.</source>
-        <translation>Méthode de calcul du mouvement. La haute précision conserve l’énergie des orbites excentriques et repasse exactement par le même chemin quand les trajectoires sont inversées ; chaque pas prend environ quatre fois plus de temps.</translation>
+        <translation>Méthode de calcul du mouvement. La haute précision conserve l’énergie des orbites excentriques et repasse exactement par le même chemin quand les trajectoires sont inversées&#x202f;; chaque pas prend environ quatre fois plus de temps.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1774,7 +2090,7 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
     <message>
         <location line="+1"/>
         <source>Draw field lines if  Field is checked.</source>
-        <translation>Tracer les lignes de champ si « Champ » est coché.</translation>
+        <translation>Tracer les lignes de champ si «&#xa0;Champ&#xa0;» est coché.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1784,7 +2100,7 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
     <message>
         <location line="+1"/>
         <source>Draw equipotential lines if Field is checked.</source>
-        <translation>Tracer les équipotentielles si « Champ » est coché.</translation>
+        <translation>Tracer les équipotentielles si «&#xa0;Champ&#xa0;» est coché.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1803,6 +2119,11 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
         <location filename="../src/app/window/ControlPanel.cpp" line="+38"/>
         <source>Simulated time since start of simulation.</source>
         <translation>Temps simulé depuis le début de la simulation.</translation>
+    </message>
+    <message>
+        <location filename="../src/render/Viewport2D.cpp" line="+75"/>
+        <source>%1 y %2 d</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1834,16 +2155,34 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
     </message>
 </context>
 <context>
+    <name>VelocityTexts</name>
+    <message>
+        <location filename="../src/app/dialogs/VelocityEdits.h" line="+18"/>
+        <source>%1 is not a valid number.</source>
+        <translation type="unfinished">%1 n’est pas un nombre valide.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>v can not be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed is more than 10 % of velocity of light.<byte value="xd"/>The simulation wil be inaccurate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ViewDescription</name>
     <message>
         <location filename="../src/core/ViewDescription.cpp" line="+35"/>
         <source>Time: %1. %2 body.</source>
-        <translation>Temps : %1. %2 corps.</translation>
+        <translation>Temps&#xa0;: %1. %2 corps.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time: %1. %2 bodies.</source>
-        <translation>Temps : %1. %2 corps.</translation>
+        <translation>Temps&#xa0;: %1. %2 corps.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1853,7 +2192,7 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
     <message>
         <location line="+6"/>
         <source>%1: %2 km from %3, speed %4 m/s.</source>
-        <translation>%1 : à %2 km de %3, vitesse %4 m/s.</translation>
+        <translation>%1&#xa0;: à %2 km de %3, vitesse %4 m/s.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1890,17 +2229,17 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
     <message>
         <location filename="../src/app/simulation/ViewDrag.cpp" line="+52"/>
         <source>The parameter grid no longer holds the bodies on view: press OK in the parameters page before dragging.</source>
-        <translation>La grille des paramètres ne contient plus les corps affichés : appuyez sur OK dans la page des paramètres avant de faire glisser un corps.</translation>
+        <translation>La grille des paramètres ne contient plus les corps affichés&#xa0;: appuyez sur OK dans la page des paramètres avant de faire glisser un corps.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The view is centred on %1, so it stays where it is: drag another body, or centre the view elsewhere.</source>
-        <translation>La vue est centrée sur %1, qui reste donc à sa place : faites glisser un autre corps ou centrez la vue ailleurs.</translation>
+        <translation>La vue est centrée sur %1, qui reste donc à sa place&#xa0;: faites glisser un autre corps ou centrez la vue ailleurs.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>At this angle the plane %1 moves in is seen edge-on: turn the view to a smaller angle to drag it.</source>
-        <translation>Sous cet angle, le plan dans lequel se déplace %1 est vu par la tranche : réduisez l’angle de vue pour faire glisser ce corps.</translation>
+        <translation>Sous cet angle, le plan dans lequel se déplace %1 est vu par la tranche&#xa0;: réduisez l’angle de vue pour faire glisser ce corps.</translation>
     </message>
 </context>
 </TS>
