@@ -192,6 +192,7 @@ public:
             {{"TMyGrid", "C"}, "Zentrum"},
             {{"GraphsRect", "Speed"}, "Geschwindigkeit"},
             {{"TFormChangeVel", "Velocity of"}, "Geschwindigkeit von"},
+            {{"TFormChangeVel", "Update velocity"}, QString::fromUtf8("Geschwindigkeit übernehmen")},
             {{"FieldReadout", "Distance to %1 : %2 km"}, "Abstand zu %1: %2 km"}};
         const auto found = texts.find({QLatin1String(context), QString::fromUtf8(source)});
         return found == texts.end() ? QString() : found->second;
@@ -271,6 +272,10 @@ TEST(Translations, TheGridChartsVelocityDialogAndFieldReadoutSpeakTheTranslation
     for (const QLabel *label : velocities->findChildren<QLabel *>())
         labels.append(label->text());
     EXPECT_TRUE(labels.contains("Geschwindigkeit von")) << labels.join(QLatin1Char('|')).toStdString();
+    // A longer caption widens its button instead of being cut.
+    velocities->show();
+    const QPushButton &update = *velocities->BtnUpdate;
+    EXPECT_GE(update.width(), update.sizeHint().width()) << update.text().toStdString();
 
     FieldModel field;
     field.W = 800.0f;

@@ -125,7 +125,7 @@ void TFormChangeVel::addButtons(QVBoxLayout &layout)
 {
     BtnUpdate = new QPushButton(tr("Update velocity"));
     BtnUpdate->setObjectName(QStringLiteral("BtnUpdate"));
-    BtnUpdate->setFixedWidth(140);
+    BtnUpdate->setMinimumWidth(140);
     BtnCancel = new QPushButton(tr("Cancel"));
     BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
     BtnCancel->setToolTip(tr("Reject all changes in velocities."));
