@@ -118,73 +118,73 @@
     <message>
         <location filename="../src/input/CellSpeech.cpp" line="+17"/>
         <source>picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>picture scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildmaßstab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>central body</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezugskörper</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>shown</source>
-        <translation type="unfinished"></translation>
+        <translation>angezeigt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keins</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Body %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Körper %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2: %3</source>
         <extracomment>a grid cell as a screen reader says it: the body, the column, the value (&quot;Earth, mass: 5.98E24 kg&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     <message>
         <location filename="../src/core/DataRecords.h" line="+107"/>
         <source>Center of Mass</source>
-        <translation type="unfinished">Schwerpunkt</translation>
+        <translation>Schwerpunkt</translation>
     </message>
 </context>
 <context>
@@ -394,42 +394,42 @@
     <message>
         <location filename="../src/app/export/DataExport.cpp" line="+22"/>
         <source>Time (s)</source>
-        <translation type="unfinished">Zeit (s)</translation>
+        <translation>Zeit (s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time (days)</source>
-        <translation type="unfinished">Zeit (Tage)</translation>
+        <translation>Zeit (Tage)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 speed (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit %1 (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance %1 - %2 (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand %1 - %2 (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 acceleration (m/s^2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung %1 (m/s^2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 kinetic energy (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinetische Energie %1 (J)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Potential energy (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenzielle Energie (J)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total energy (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtenergie (J)</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -450,17 +450,17 @@
     <message>
         <location filename="../src/field/FieldReadout.cpp" line="+23"/>
         <source>Field strength: %1 N/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldstärke: %1 N/kg</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Potential: %1 J/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenzial: %1 J/kg</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Distance to %1 : %2 km</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zu %1: %2 km</translation>
     </message>
 </context>
 <context>
@@ -554,52 +554,52 @@
     <message>
         <location line="-10"/>
         <source>Speed</source>
-        <translation type="unfinished">Geschwindigkeit</translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Speed (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance</source>
-        <translation type="unfinished">Abstand</translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Distance (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acceleration</source>
-        <translation type="unfinished">Beschleunigung</translation>
+        <translation>Beschleunigung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acceleration (m/s^2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung (m/s^2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy</source>
-        <translation type="unfinished">Energie</translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie (J)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Potential energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenzielle Energie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtenergie</translation>
     </message>
 </context>
 <context>
@@ -1453,7 +1453,7 @@
         <location filename="../src/files/AtomicFile.cpp" line="+23"/>
         <source>%1: %2</source>
         <extracomment>what failed, then the system&apos;s reason: &quot;cannot write: No space left on device&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -1741,44 +1741,46 @@ Das kann die Berechnungen und die Grafik der Simulationen verlangsamen.</transla
         <location line="+41"/>
         <source>Velocity of</source>
         <extracomment>the two labels read as one line with the body lists: &quot;Velocity of [Moon] relative to [Earth]&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit von</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>relative to</source>
-        <translation type="unfinished"></translation>
+        <translation>relativ zu</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>You can change this value.
 The value of v will be changed correspondingly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst diesen Wert ändern.
+Der Wert von v wird entsprechend angepasst.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>v  (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>v  (m/s)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You can change this value.
 The velocity components will be changed in the same proportion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst diesen Wert ändern.
+Die Komponenten der Geschwindigkeit werden im selben Verhältnis geändert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vx (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vx (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vy  (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vy  (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vz  (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vz  (m/s)</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1861,17 +1863,17 @@ The velocity components will be changed in the same proportion.</source>
         <location line="+13"/>
         <location line="+61"/>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Herunterladen ist fehlgeschlagen.</translation>
     </message>
     <message>
         <location line="-67"/>
         <source>Unable to contact server.</source>
-        <translation type="unfinished">Der Server ist nicht erreichbar.</translation>
+        <translation>Der Server ist nicht erreichbar.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Could not create installation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Installationsdatei konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1907,62 +1909,62 @@ The velocity components will be changed in the same proportion.</source>
     <message>
         <location filename="../src/input/InputGrid.cpp" line="+37"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>m (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>m (kg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>r(km)</source>
-        <translation type="unfinished"></translation>
+        <translation>r(km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Col</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>x (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>y (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>y (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>z (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>z (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vx (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vx (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vy (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vy (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vz (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vz (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale</source>
-        <translation type="unfinished">Maßstab</translation>
+        <translation>Maßstab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -2123,7 +2125,7 @@ The velocity components will be changed in the same proportion.</source>
     <message>
         <location filename="../src/render/Viewport2D.cpp" line="+75"/>
         <source>%1 y %2 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 d</translation>
     </message>
 </context>
 <context>
@@ -2159,17 +2161,17 @@ The velocity components will be changed in the same proportion.</source>
     <message>
         <location filename="../src/app/dialogs/VelocityEdits.h" line="+18"/>
         <source>%1 is not a valid number.</source>
-        <translation type="unfinished">%1 ist keine gültige Zahl.</translation>
+        <translation>„%1“ ist keine gültige Zahl.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>v can not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>v darf nicht negativ sein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed is more than 10 % of velocity of light.<byte value="xd"/>The simulation wil be inaccurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geschwindigkeit beträgt mehr als 10 % der Lichtgeschwindigkeit.<byte value="xd"/>Die Simulation wird ungenau.</translation>
     </message>
 </context>
 <context>
