@@ -118,73 +118,73 @@
     <message>
         <location filename="../src/input/CellSpeech.cpp" line="+17"/>
         <source>picture</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>radius</source>
-        <translation type="unfinished"></translation>
+        <translation>rayon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>colour</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>picture scale</source>
-        <translation type="unfinished"></translation>
+        <translation>échelle de l’image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>central body</source>
-        <translation type="unfinished"></translation>
+        <translation>corps central</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>shown</source>
-        <translation type="unfinished"></translation>
+        <translation>affichée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Body %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corps %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2: %3</source>
         <extracomment>a grid cell as a screen reader says it: the body, the column, the value (&quot;Earth, mass: 5.98E24 kg&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     <message>
         <location filename="../src/core/DataRecords.h" line="+107"/>
         <source>Center of Mass</source>
-        <translation type="unfinished">Centre de masse</translation>
+        <translation>Centre de masse</translation>
     </message>
 </context>
 <context>
@@ -394,42 +394,42 @@
     <message>
         <location filename="../src/app/export/DataExport.cpp" line="+22"/>
         <source>Time (s)</source>
-        <translation type="unfinished">Temps (s)</translation>
+        <translation>Temps (s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time (days)</source>
-        <translation type="unfinished">Temps (jours)</translation>
+        <translation>Temps (jours)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 speed (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse %1 (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance %1 - %2 (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance %1 - %2 (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 acceleration (m/s^2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération %1 (m/s^2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 kinetic energy (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie cinétique %1 (J)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Potential energy (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie potentielle (J)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total energy (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie totale (J)</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -450,17 +450,17 @@
     <message>
         <location filename="../src/field/FieldReadout.cpp" line="+23"/>
         <source>Field strength: %1 N/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du champ&#xa0;: %1 N/kg</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Potential: %1 J/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Potentiel&#xa0;: %1 J/kg</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Distance to %1 : %2 km</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance à %1&#xa0;: %2 km</translation>
     </message>
 </context>
 <context>
@@ -554,52 +554,52 @@
     <message>
         <location line="-10"/>
         <source>Speed</source>
-        <translation type="unfinished">Vitesse</translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Speed (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Distance (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acceleration</source>
-        <translation type="unfinished">Accélération</translation>
+        <translation>Accélération</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acceleration (m/s^2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération (m/s^2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy</source>
-        <translation type="unfinished">Énergie</translation>
+        <translation>Énergie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie (J)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Potential energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie potentielle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie totale</translation>
     </message>
 </context>
 <context>
@@ -1453,7 +1453,7 @@
         <location filename="../src/files/AtomicFile.cpp" line="+23"/>
         <source>%1: %2</source>
         <extracomment>what failed, then the system&apos;s reason: &quot;cannot write: No space left on device&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -1741,44 +1741,46 @@ Cela peut ralentir les calculs et l’affichage des simulations.</translation>
         <location line="+41"/>
         <source>Velocity of</source>
         <extracomment>the two labels read as one line with the body lists: &quot;Velocity of [Moon] relative to [Earth]&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>relative to</source>
-        <translation type="unfinished"></translation>
+        <translation>par rapport à</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>You can change this value.
 The value of v will be changed correspondingly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez modifier cette valeur.
+La valeur de v sera modifiée en conséquence.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>v  (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>v  (m/s)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You can change this value.
 The velocity components will be changed in the same proportion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez modifier cette valeur.
+Les composantes de la vitesse seront modifiées dans la même proportion.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vx (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vx (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vy  (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vy  (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vz  (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vz  (m/s)</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1861,17 +1863,17 @@ The velocity components will be changed in the same proportion.</source>
         <location line="+13"/>
         <location line="+61"/>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement.</translation>
     </message>
     <message>
         <location line="-67"/>
         <source>Unable to contact server.</source>
-        <translation type="unfinished">Impossible de contacter le serveur.</translation>
+        <translation>Impossible de contacter le serveur.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Could not create installation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier d’installation.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1907,62 +1909,62 @@ The velocity components will be changed in the same proportion.</source>
     <message>
         <location filename="../src/input/InputGrid.cpp" line="+37"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>m (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>m (kg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>r(km)</source>
-        <translation type="unfinished"></translation>
+        <translation>r(km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Col</source>
-        <translation type="unfinished"></translation>
+        <translation>Coul</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>x (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>y (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>y (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>z (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>z (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vx (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vx (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vy (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vy (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vz (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vz (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale</source>
-        <translation type="unfinished">l’échelle</translation>
+        <translation>Échelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -2123,7 +2125,7 @@ The velocity components will be changed in the same proportion.</source>
     <message>
         <location filename="../src/render/Viewport2D.cpp" line="+75"/>
         <source>%1 y %2 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 j</translation>
     </message>
 </context>
 <context>
@@ -2159,17 +2161,17 @@ The velocity components will be changed in the same proportion.</source>
     <message>
         <location filename="../src/app/dialogs/VelocityEdits.h" line="+18"/>
         <source>%1 is not a valid number.</source>
-        <translation type="unfinished">%1 n’est pas un nombre valide.</translation>
+        <translation>%1 n’est pas un nombre valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>v can not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>v ne peut pas avoir une valeur négative.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed is more than 10 % of velocity of light.<byte value="xd"/>The simulation wil be inaccurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vitesse dépasse 10&#xa0;% de celle de la lumière.<byte value="xd"/>La simulation sera imprécise.</translation>
     </message>
 </context>
 <context>
