@@ -118,73 +118,73 @@
     <message>
         <location filename="../src/input/CellSpeech.cpp" line="+17"/>
         <source>picture</source>
-        <translation type="unfinished"></translation>
+        <translation>imagem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mass</source>
-        <translation type="unfinished"></translation>
+        <translation>massa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>radius</source>
-        <translation type="unfinished"></translation>
+        <translation>raio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>colour</source>
-        <translation type="unfinished"></translation>
+        <translation>cor</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>picture scale</source>
-        <translation type="unfinished"></translation>
+        <translation>escala da imagem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>central body</source>
-        <translation type="unfinished"></translation>
+        <translation>corpo central</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>shown</source>
-        <translation type="unfinished"></translation>
+        <translation>exibida</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sim</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>não</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>em branco</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Body %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpo %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2: %3</source>
         <extracomment>a grid cell as a screen reader says it: the body, the column, the value (&quot;Earth, mass: 5.98E24 kg&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     <message>
         <location filename="../src/core/DataRecords.h" line="+107"/>
         <source>Center of Mass</source>
-        <translation type="unfinished">Centro de massa</translation>
+        <translation>Centro de massa</translation>
     </message>
 </context>
 <context>
@@ -394,42 +394,42 @@
     <message>
         <location filename="../src/app/export/DataExport.cpp" line="+22"/>
         <source>Time (s)</source>
-        <translation type="unfinished">Tempo (s)</translation>
+        <translation>Tempo (s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time (days)</source>
-        <translation type="unfinished">Tempo (dias)</translation>
+        <translation>Tempo (dias)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 speed (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de %1 (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance %1 - %2 (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância %1 - %2 (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 acceleration (m/s^2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleração de %1 (m/s^2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 kinetic energy (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia cinética de %1 (J)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Potential energy (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia potencial (J)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total energy (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia total (J)</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -450,17 +450,17 @@
     <message>
         <location filename="../src/field/FieldReadout.cpp" line="+23"/>
         <source>Field strength: %1 N/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade do campo: %1 N/kg</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Potential: %1 J/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencial: %1 J/kg</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Distance to %1 : %2 km</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância até %1: %2 km</translation>
     </message>
 </context>
 <context>
@@ -554,52 +554,52 @@
     <message>
         <location line="-10"/>
         <source>Speed</source>
-        <translation type="unfinished">Velocidade</translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Speed (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance</source>
-        <translation type="unfinished">Distância</translation>
+        <translation>Distância</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Distance (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acceleration</source>
-        <translation type="unfinished">Aceleração</translation>
+        <translation>Aceleração</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acceleration (m/s^2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleração (m/s^2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy</source>
-        <translation type="unfinished">Energia</translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy (J)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia (J)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Potential energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia potencial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia total</translation>
     </message>
 </context>
 <context>
@@ -1453,7 +1453,7 @@
         <location filename="../src/files/AtomicFile.cpp" line="+23"/>
         <source>%1: %2</source>
         <extracomment>what failed, then the system&apos;s reason: &quot;cannot write: No space left on device&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -1741,44 +1741,46 @@ Isso pode deixar mais lentos os cálculos e os gráficos das simulações.</tran
         <location line="+41"/>
         <source>Velocity of</source>
         <extracomment>the two labels read as one line with the body lists: &quot;Velocity of [Moon] relative to [Earth]&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>relative to</source>
-        <translation type="unfinished"></translation>
+        <translation>em relação a</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>You can change this value.
 The value of v will be changed correspondingly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode alterar este valor.
+O valor de v será alterado de forma correspondente.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>v  (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>v  (m/s)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You can change this value.
 The velocity components will be changed in the same proportion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode alterar este valor.
+As componentes da velocidade serão alteradas na mesma proporção.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vx (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vx (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vy  (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vy  (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vz  (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vz  (m/s)</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1861,17 +1863,17 @@ The velocity components will be changed in the same proportion.</source>
         <location line="+13"/>
         <location line="+61"/>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download.</translation>
     </message>
     <message>
         <location line="-67"/>
         <source>Unable to contact server.</source>
-        <translation type="unfinished">Não foi possível contatar o servidor.</translation>
+        <translation>Não foi possível contatar o servidor.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Could not create installation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo de instalação.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1907,62 +1909,62 @@ The velocity components will be changed in the same proportion.</source>
     <message>
         <location filename="../src/input/InputGrid.cpp" line="+37"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>m (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>m (kg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>r(km)</source>
-        <translation type="unfinished"></translation>
+        <translation>r(km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Col</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>x (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>y (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>y (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>z (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>z (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vx (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vx (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vy (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vy (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vz (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vz (m/s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale</source>
-        <translation type="unfinished">A escala</translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -2123,7 +2125,7 @@ The velocity components will be changed in the same proportion.</source>
     <message>
         <location filename="../src/render/Viewport2D.cpp" line="+75"/>
         <source>%1 y %2 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 d</translation>
     </message>
 </context>
 <context>
@@ -2159,17 +2161,17 @@ The velocity components will be changed in the same proportion.</source>
     <message>
         <location filename="../src/app/dialogs/VelocityEdits.h" line="+18"/>
         <source>%1 is not a valid number.</source>
-        <translation type="unfinished">%1 não é um número válido.</translation>
+        <translation>%1 não é um número válido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>v can not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>v não pode ser negativo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed is more than 10 % of velocity of light.<byte value="xd"/>The simulation wil be inaccurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>A velocidade é maior que 10% da velocidade da luz.<byte value="xd"/>A simulação será imprecisa.</translation>
     </message>
 </context>
 <context>
