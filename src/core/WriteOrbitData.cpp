@@ -15,8 +15,9 @@ const std::string NumberColumn(16, ' ');
 
 // " - CM" and the following " " make the middle part ten characters, as " - " and a padded name do.
 std::string toCentreOfMass() { return " - " + PaddedToWidth(UserText("Readout", "CM"), 6); }
-// Sixteen characters, like every other line's start.
-std::string energyErrorLabel() { return PaddedToWidth(UserText("Readout", "Energy error"), 16); }
+// Sixteen characters, like every other line's start, and a space before the number however long the
+// language's words ("Error de energía" has sixteen letters itself).
+std::string energyErrorLabel() { return PaddedToWidth(UserText("Readout", "Energy error"), 15) + " "; }
 
 class Readout {
 public:

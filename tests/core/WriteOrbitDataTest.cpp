@@ -1,4 +1,5 @@
 #include "core/EnergyError.h"
+#include "core/UserText.h"
 #include "core/WriteOrbitData.h"
 #include "core/WriteRoutines.h"
 
@@ -124,6 +125,13 @@ TEST_F(WriteOrbitDataTest, EnergyErrorFollowsTheTotalOnceThereIsAStartEnergy)
     c.AllCelObj[2].v = {-14000, 0, 0};
     CarryStartEnergy(c, beforeChange);
     EXPECT_NEAR(TotalEnergy(c) - c.StartEnergy, lost, 1e-6 * std::fabs(lost));
+
+    // A language whose words fill the sixteen characters still leaves a space before the number.
+    InstallTextTranslator([](const char *, const char *source) {
+        return std::string(source) == "Energy error" ? "Error de energía" : source;
+    });
+    EXPECT_TRUE(lines().back().starts_with("Error de energía ")) << lines().back();
+    InstallTextTranslator({});
 }
 
 TEST(OrbitDataPanelHeight, CutTenPixelsAboveTheViewportsBottom)
