@@ -2,6 +2,7 @@
 
 #include "app/activities/PageInLanguage.h"
 #include "app/dialogs/ChangeVelocities.h"
+#include "app/dialogs/FormOptions.h"
 #include "app/language/Languages.h"
 #include "app/language/Translations.h"
 #include "app/window/ControlPanel.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStyle>
@@ -193,6 +195,7 @@ public:
             {{"GraphsRect", "Speed"}, "Geschwindigkeit"},
             {{"TFormChangeVel", "Velocity of"}, "Geschwindigkeit von"},
             {{"TFormChangeVel", "Update velocity"}, QString::fromUtf8("Geschwindigkeit übernehmen")},
+            {{"TOptionsForm", "Time between drawing (s)"}, "Zeit zwischen zwei Markierungen (s)"},
             {{"FieldReadout", "Distance to %1 : %2 km"}, "Abstand zu %1: %2 km"}};
         const auto found = texts.find({QLatin1String(context), QString::fromUtf8(source)});
         return found == texts.end() ? QString() : found->second;
@@ -242,6 +245,22 @@ TEST_F(MainWindowTest, WithATranslationInstalledTheWindowAndCoreSpeakIt)
     earth.aMass = "heavy";
     EXPECT_FALSE(GridDataOK({earth}, NumberLocale::point()));
     EXPECT_EQ(sink.only(), "Masse von Earth ist keine gültige Zahl.");
+    window.reset();
+}
+
+// A longer label does not squeeze the numbers of Advanced Options out of sight: the dialog grows.
+TEST_F(MainWindowTest, AdvancedOptionsShowsItsNumbersWholeUnderALongerLabel)
+{
+    const GermanInstalled german;
+    start();
+    TOptionsForm options(window->state(), true);
+    options.show();
+    const QList<QLineEdit *> edits = options.findChildren<QLineEdit *>();
+    ASSERT_FALSE(edits.empty());
+    for (const QLineEdit *edit : edits)
+        if (edit->isVisible())
+            EXPECT_GE(edit->contentsRect().width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("6,67E-11")))
+                << edit->objectName().toStdString();
     window.reset();
 }
 

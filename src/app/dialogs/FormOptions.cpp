@@ -53,6 +53,9 @@ QLineEdit *numberEdit(const QString &name)
     auto *edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A longer label (another language's) must not squeeze the number out of sight: the edit keeps room
+    // for a number such as G's "6,67E-11" (and its frame and padding), and the dialog grows instead.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("6,67E-11")) + 24);
     return edit;
 }
 
