@@ -261,18 +261,22 @@ void TMyGrid::initRow(int row)
     setRowData(row, freshRow());
 }
 
-void TMyGrid::releaseCentralButtons(int firstRow, int lastRow)
+void TMyGrid::releaseCentralMarks(int firstRow, int lastRow)
 {
-    // The view frees a removed row's cell widget only later; until then its button must not count.
-    for (int row = firstRow; row <= lastRow; ++row)
+    // The view frees a removed row's cell widget only later; until then its button must not count. Closed
+    // as the kept-open editor it is: on its own, the view would go on counting the freed widget's address
+    // as kept open, and an editor the allocator later put there would never close.
+    for (int row = firstRow; row <= lastRow; ++row) {
         if (QRadioButton *radio = centralBodyButton(row))
             m_centralGroup->removeButton(radio);
+        QAbstractItemView::closePersistentEditor(model()->index(row, CentralCol));
+    }
 }
 
 void TMyGrid::setRowCountAndHeight(int bodyRows)
 {
     const int before = rowCount();
-    releaseCentralButtons(bodyRows, before - 1);
+    releaseCentralMarks(bodyRows, before - 1);
     setRowCount(bodyRows);
     for (int row = before; row < bodyRows; ++row)
         initRow(row);
@@ -299,7 +303,7 @@ void TMyGrid::DeleteGridRow()
     if (rowCount() <= 2)
         return;
     const int row = currentRow() >= 0 ? currentRow() : rowCount() - 1;
-    releaseCentralButtons(row, row);
+    releaseCentralMarks(row, row);
     removeRow(row);
     setHeightToRows();
 }

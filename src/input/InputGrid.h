@@ -130,7 +130,7 @@ private:
     void setRowTexts(int row, const TCelObjData &data);
     void setRowCountAndHeight(int bodyRows);
     void setHeightToRows();
-    void releaseCentralButtons(int firstRow, int lastRow);
+    void releaseCentralMarks(int firstRow, int lastRow);
     void nameEditDone(int row);
     void colourEditDone(int row);
     void showPicture(int row, const QImage &image);

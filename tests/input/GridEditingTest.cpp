@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -270,3 +271,51 @@ TEST_P(Deletions, DeleteBodyStartsNoEditAndKeepsTheOtherRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(TMyGrid, Deletions, ::testing::ValuesIn(DeletionCases), NameFromWhat());
+
+namespace {
+
+// Hands out a widget made beforehand as the editor of any cell.
+class PreparedEditor : public QStyledItemDelegate {
+public:
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        editor->setParent(parent);
+        return editor;
+    }
+    QWidget *editor = nullptr;
+};
+
+using RowRemovals = GridFixture;
+
+}  // namespace
+
+// The view remembers a cell's widget as kept open for good. Once a deleted row's central mark is freed, an
+// editor the allocator puts in its place must still close on Enter; kept open, the grid would stay in its
+// edit for good and no click would open an editor any more.
+TEST_F(RowRemovals, AnEditorInTheFreedPlaceOfADeletedRowsMarkStillCloses)
+{
+    grid.AddGridRow();
+    const QWidget *mark = grid.indexWidget(grid.model()->index(2, TMyGrid::CentralCol));
+    grid.DeleteGridRow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Plain widgets, as large as the mark's holder, until the allocator hands back the place just freed.
+    std::vector<std::unique_ptr<QWidget>> others;
+    QWidget *editor = nullptr;
+    while (!editor && others.size() < 64) {
+        auto widget = std::make_unique<QWidget>();
+        if (widget.get() == mark)
+            editor = widget.release();
+        else
+            others.push_back(std::move(widget));
+    }
+    if (!editor)
+        GTEST_SKIP() << "the allocator did not reuse the freed mark's place";
+    PreparedEditor delegate;
+    delegate.editor = editor;
+    grid.setItemDelegate(&delegate);
+    grid.edit(grid.model()->index(0, TMyGrid::MassCol));
+    ASSERT_TRUE(grid.isEditing());
+    emit delegate.closeEditor(editor);
+    EXPECT_FALSE(grid.isEditing()) << "the editor was taken for the deleted row's mark";
+    EXPECT_EQ(grid.indexWidget(grid.model()->index(0, TMyGrid::MassCol)), nullptr);
+}
