@@ -80,9 +80,10 @@ const std::map<std::string, int> layers = {
 TEST(AppLayers, EveryFolderIncludesOnlyItsOwnLayerAndThoseBelow)
 {
     for (const auto &entry : fs::directory_iterator(appFolder))
-        if (entry.is_directory())
+        if (entry.is_directory()) {
             EXPECT_TRUE(layers.contains(entry.path().filename().string()))
                 << entry.path().filename() << " has no layer: give it one here and in the README's table";
+        }
     for (const auto &[folder, targets] : arrowsOf(appFolder))
         for (const auto &[target, includes] : targets)
             if (layers.contains(folder) && layers.contains(target) && layers.at(target) > layers.at(folder))

@@ -43,7 +43,8 @@ protected:
     void pressOK()
     {
         press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWaitFor([&] { return window->state().SimulationPrepared || !sink.messages.empty(); }, 2000);
+        // The test then says what went wrong: the set-up not prepared, or the message shown.
+        (void)QTest::qWaitFor([&] { return window->state().SimulationPrepared || !sink.messages.empty(); }, 2000);
     }
 };
 

@@ -137,8 +137,9 @@ TEST_P(DiscardQuestionTest, SaveDiscardOrCancelBeforeTheSetUpIsDropped)
     const size_t bodiesAfter = command == Command::New ? 0u : command == Command::Open ? 3u : 2u;
     EXPECT_EQ(grid().BodyRecords().size(), goesOn ? bodiesAfter : 2u);
     EXPECT_EQ(window->isVisible(), !(goesOn && command == Command::Close));
-    if (!goesOn)
+    if (!goesOn) {
         EXPECT_EQ(window->windowTitle(), UntitledCaption());
+    }
     EXPECT_TRUE(sink.messages.empty()) << sink.only();
 }
 
