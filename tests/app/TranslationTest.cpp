@@ -257,10 +257,12 @@ TEST_F(MainWindowTest, AdvancedOptionsShowsItsNumbersWholeUnderALongerLabel)
     options.show();
     const QList<QLineEdit *> edits = options.findChildren<QLineEdit *>();
     ASSERT_FALSE(edits.empty());
-    for (const QLineEdit *edit : edits)
-        if (edit->isVisible())
+    for (const QLineEdit *edit : edits) {
+        if (edit->isVisible()) {
             EXPECT_GE(edit->contentsRect().width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("6,67E-11")))
                 << edit->objectName().toStdString();
+        }
+    }
     window.reset();
 }
 

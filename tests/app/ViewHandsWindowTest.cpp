@@ -210,8 +210,9 @@ TEST_F(ViewHandsTest, UndoAndRedoOverPresetPicksTypedEditsAndDrags)
     for (size_t step = seen.size() - 1; step-- > 0;) {
         key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(rows(), seen[step]) << "undo to step " << step;
-        if (step == 4)
+        if (step == 4) {
             EXPECT_DOUBLE_EQ(bodies().AllCelObj[1].NewPos.X, earthXBeforeDrag) << "prepared again";
+        }
     }
     EXPECT_FALSE(window->menus().MnUndo->isEnabled());
     for (size_t step = 1; step < seen.size(); ++step) {
@@ -308,8 +309,9 @@ TEST_F(ViewHandsTest, ThePanelsOverTheViewLeaveEachOtherRoomInASmallWindowAtALar
             for (size_t j = i + 1; j < places.size(); ++j)
                 EXPECT_FALSE(places[i].intersects(places[j]))
                     << overlays[i].first << " and " << overlays[j].first << " overlap " << where;
-        if (page.readout()->isVisible())
+        if (page.readout()->isVisible()) {
             EXPECT_TRUE(page.readout()->geometry().contains(page.readoutTitle()->geometry())) << where;
+        }
     };
 
     const std::vector<QRect> large = shown();
