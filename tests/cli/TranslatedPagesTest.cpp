@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <tuple>
 
 namespace {
@@ -18,11 +19,22 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path sourceActivities = ZENTAVO_ACTIVITIES_SOURCE;
 
-struct Language {
-    const char *code;      // the file suffix: EarthMoon.de.html
-    const char *htmlLang;  // <html lang="...">
-};
-const Language languages[] = {{"de", "de"}, {"es", "es"}, {"fr", "fr"}, {"pt_BR", "pt-BR"}};
+// The languages the program speaks besides English, as the build lists them: "de;es;fr;pt_BR".
+std::vector<std::string> translations()
+{
+    std::vector<std::string> codes;
+    std::istringstream list(ZENTAVO_TRANSLATIONS);
+    for (std::string code; std::getline(list, code, ';');)
+        codes.push_back(code);
+    return codes;
+}
+
+// <html lang="..."> of a page in that language: "pt-BR" for pt_BR.
+std::string htmlLangOf(std::string code)
+{
+    std::replace(code.begin(), code.end(), '_', '-');
+    return code;
+}
 
 std::vector<fs::path> englishPages()
 {
@@ -37,9 +49,9 @@ std::vector<fs::path> englishPages()
     return pages;
 }
 
-fs::path translationOf(const fs::path &english, const Language &language)
+fs::path translationOf(const fs::path &english, const std::string &code)
 {
-    return fs::path(english).replace_extension(std::string(".") + language.code + ".html");
+    return fs::path(english).replace_extension("." + code + ".html");
 }
 
 std::vector<std::string> matches(const std::string &html, const std::regex &pattern)
@@ -91,14 +103,15 @@ TEST(TranslatedPages, EveryPageHasEachTranslationWithItsFiguresLinksAndAnchors)
     const std::regex anchor(R"re(<a name="([^"]*)")re"), htmlLang(R"re(<html lang="([^"]*)")re");
     const std::vector<fs::path> pages = englishPages();
     ASSERT_GE(pages.size(), 20u);
+    ASSERT_EQ(translations().size(), 4u);
     for (const fs::path &page : pages) {
         const std::string english = TempFolder::read(page.string());
-        for (const Language &language : languages) {
-            const fs::path path = translationOf(page, language);
+        for (const std::string &code : translations()) {
+            const fs::path path = translationOf(page, code);
             SCOPED_TRACE(path.string());
             ASSERT_TRUE(fs::exists(path));
             const std::string translated = TempFolder::read(path.string());
-            EXPECT_EQ(matches(translated, htmlLang), std::vector<std::string>{language.htmlLang});
+            EXPECT_EQ(matches(translated, htmlLang), std::vector<std::string>{htmlLangOf(code)});
             EXPECT_EQ(matches(translated, anchor), matches(english, anchor));
             EXPECT_EQ(localLinks(translated), localLinks(english));
             expectSameFigures(english, translated);
