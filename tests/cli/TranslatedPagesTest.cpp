@@ -19,12 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path sourceActivities = ZENTAVO_ACTIVITIES_SOURCE;
 
-// The languages the program speaks besides English, as the build lists them: "de;es;fr;pt_BR".
+// The languages the program speaks besides English, as the build lists them: "de,es,fr,pt_BR".
 std::vector<std::string> translations()
 {
     std::vector<std::string> codes;
     std::istringstream list(ZENTAVO_TRANSLATIONS);
-    for (std::string code; std::getline(list, code, ';');)
+    for (std::string code; std::getline(list, code, ',');)
         codes.push_back(code);
     return codes;
 }
